@@ -1,0 +1,36 @@
+# Sourced by ./play and ./check: the Debian 12 packages they need, and how to get them.
+
+build_packages=(
+  clang-16 cmake ninja-build ccache mold pkg-config
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev librsvg2-dev libpango1.0-dev libcairo2-dev
+  libboost1.81-dev libssl-dev libcurl4-openssl-dev libpugixml-dev ca-certificates
+  libtomlplusplus-dev nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-lemonada fonts-comfortaa fonts-noto-core xdg-utils
+)
+check_packages=(clang-format-16 libclang-rt-16-dev llvm-16)
+
+is_debian_12() {
+  [ -r /etc/os-release ] && (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ])
+}
+
+install_missing() {
+  if ! is_debian_12; then
+    echo "This is not Debian 12, so nothing is installed for you. The build needs the equivalents of:" >&2
+    echo "  $*" >&2
+    return
+  fi
+
+  local package missing=()
+  for package in "$@"; do
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+
+  local as_root=()
+  [ "$(id -u)" = 0 ] || as_root=(sudo)
+  echo "Installing ${missing[*]}" >&2
+  "${as_root[@]}" apt-get update -qq >&2
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
