@@ -26,7 +26,8 @@ TankIndices Choice::CheckForHomePlayer() const {
 }
 
 TankIndices Choice::CheckForWinningPlayer() const {
-    return Those(position, candidates, [&](const Tank& tank) { return TargetStep(tank, roll) == kFinishStep; });
+    return Those(position, candidates,
+                 [&](const Tank& tank) { return TargetStep(tank, roll) == kFinishStep; });
 }
 
 TankIndices Choice::CheckForKillingEnemy() const {
@@ -50,9 +51,9 @@ TankIndices Choice::CheckForUnsafePlayers() const {
 }
 
 std::size_t Choice::Best() const {
-    for (auto preference : {&Choice::CheckForHomePlayer, &Choice::CheckForWinningPlayer,
-                            &Choice::CheckForKillingEnemy, &Choice::CheckForSafeBlock,
-                            &Choice::CheckForUnsafePlayers}) {
+    for (auto preference :
+         {&Choice::CheckForHomePlayer, &Choice::CheckForWinningPlayer, &Choice::CheckForKillingEnemy,
+          &Choice::CheckForSafeBlock, &Choice::CheckForUnsafePlayers}) {
         const TankIndices tanks = (this->*preference)();
         if (!tanks.empty()) return tanks.front();
     }
