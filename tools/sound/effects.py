@@ -49,7 +49,9 @@ def _shape(layer):
     sound = _bend(_source(layer), lambda t: np.interp(t, times, bends) + depth * np.sin(2 * np.pi * rate * t))
     if "filter" in layer:
         sound = process(sound, layer["filter"])
-    sound = _fade_ends(sound * np.exp(-_seconds(sound) / layer.get("decay", np.inf))[:, None], 0.005)
+    if "decay" in layer:
+        sound = _fade_ends(sound * np.exp(-_seconds(sound) / layer["decay"])[:, None], len(sound) / RATE / 4)
+    sound = _fade_ends(sound, 0.005)
     if levels.peak_db(sound) < -80:
         raise ScoreError(f"silent layer {layer}")
     return sound * levels.gain(layer.get("gain", 0) - levels.peak_db(sound))

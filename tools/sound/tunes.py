@@ -20,13 +20,13 @@ class Role(NamedTuple):
     changes_instrument: bool
 
 
-# In the order of abc2midi's tracks: voices 1 to 4, then the accompaniment it makes from the chord symbols.
+# In the order of abc2midi's tracks: voice 1, the accompaniment made from its chord symbols, voices 2 to 4.
 ROLES = {
     "melody": Role(0, -0.1, 0.8, True),
+    "chords": Role(-7, -0.35, 0.8, True),
     "second": Role(-6.5, 0.35, 1, True),
     "bass": Role(-4.5, 0, 0.1, False),
     "drums": Role(-7.5, 0, 0.4, False),
-    "chords": Role(-7, -0.35, 0.8, True),
 }
 
 
