@@ -1,0 +1,149 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <future>
+#include <map>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/base/log.h"
+#include "engine/storage/assets.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kFramesInABuffer = 1024;
+/// A longer clip is music: its samples are large, and are freed once nobody plays it.
+constexpr float kLongestEffectSeconds = 10;
+
+using Chunk = std::shared_ptr<Mix_Chunk>;
+/// Decoded on a thread of its own, so that starting a tune costs no frame.
+using Samples = std::shared_future<Chunk>;
+
+Chunk Decode(const std::string& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) LogWarning("Cannot play {}: {}", path, Mix_GetError());
+    return {chunk, Mix_FreeChunk};
+}
+
+bool IsReady(const Samples& samples) { return samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+}  // namespace
+
+class Mixer::Output {
+public:
+    Output() {
+        const auto fill = [](void* self, Uint8* bytes, int count) {
+            static_cast<Output*>(self)->Fill({reinterpret_cast<std::int16_t*>(bytes), static_cast<std::size_t>(count) / 2});
+        };
+        Mix_HookMusic(fill, this);
+    }
+
+    ~Output() {
+        Mix_HookMusic(nullptr, nullptr);
+        playing_.clear();
+        decoded_.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void Add(const std::shared_ptr<Voice>& voice, const AudioClip& clip, float fromSeconds) {
+        Decoded& decoded = decoded_[clip.Name()];
+        if (!decoded.samples.valid()) {
+            decoded = {std::async(std::launch::async, Decode, assets::PathOf(clip.AssetName())), clip.Length()};
+        }
+        decoded.lastVoice = voice;
+        const Samples samples = decoded.samples;
+        std::erase_if(decoded_, [](const auto& each) { return each.second.CanBeFreed(); });
+
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(playing_, [](const Playing& each) { return each.voice.expired() && each.gain == 0; });
+        playing_.push_back({voice, samples, static_cast<std::size_t>(fromSeconds * kRate) * kChannels, voice->gain});
+    }
+
+    std::atomic<bool> paused = false;
+
+private:
+    struct Decoded {
+        Samples samples;
+        float seconds = 0;
+        std::weak_ptr<Voice> lastVoice;
+
+        bool CanBeFreed() const { return seconds > kLongestEffectSeconds && lastVoice.expired() && IsReady(samples); }
+    };
+    struct Playing {
+        std::weak_ptr<Voice> voice;
+        Samples samples;
+        std::size_t cursor;
+        float gain;
+    };
+
+    /// On the sound card's thread.
+    void Fill(std::span<std::int16_t> output) {
+        sum_.assign(output.size(), 0);
+        if (!paused) {
+            const std::scoped_lock lock(mutex_);
+            for (Playing& each : playing_) MixIn(each);
+        }
+        for (std::size_t i = 0; i < output.size(); ++i) {
+            output[i] = static_cast<std::int16_t>(std::clamp(sum_[i], -32768.0f, 32767.0f));
+        }
+    }
+
+    void MixIn(Playing& playing) {
+        const auto voice = playing.voice.lock();
+        // The gain slides over one buffer, since a step would click.
+        const float target = voice ? voice->gain.load() : 0;
+        float gain = std::exchange(playing.gain, target);
+        const float slide = (target - gain) / static_cast<float>(sum_.size());
+        if ((!voice && gain == 0) || !IsReady(playing.samples) || !playing.samples.get()) return;
+
+        const Mix_Chunk& chunk = *playing.samples.get();
+        const std::span samples(reinterpret_cast<const std::int16_t*>(chunk.abuf), chunk.alen / 2);
+        const bool loops = voice && voice->loops;
+        for (float& sum : sum_) {
+            if (playing.cursor >= samples.size() && loops) playing.cursor = 0;
+            if (playing.cursor >= samples.size()) return;
+            sum += static_cast<float>(samples[playing.cursor++]) * (gain += slide);
+        }
+    }
+
+    std::map<std::string, Decoded> decoded_;
+    std::mutex mutex_;
+    std::vector<Playing> playing_;
+    std::vector<float> sum_;
+};
+
+Mixer::Mixer() = default;
+
+Mixer::~Mixer() = default;
+
+bool Mixer::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kFramesInABuffer, nullptr, /*allowed_changes=*/0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    output_ = std::make_unique<Output>();
+    return true;
+}
+
+void Mixer::SetPaused(bool paused) {
+    if (output_) output_->paused = paused;
+}
+
+std::shared_ptr<Mixer::Voice> Mixer::Start(const AudioClip& clip, float fromSeconds, float gain, bool loops) {
+    auto voice = std::make_shared<Voice>();
+    voice->gain = gain;
+    voice->loops = loops;
+    if (output_) output_->Add(voice, clip, fromSeconds);
+    return voice;
+}
+
+}  // namespace engine

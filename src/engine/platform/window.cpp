@@ -1,0 +1,231 @@
+#include "engine/platform/window.h"
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/audio/mixer.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using SdlSurface = std::unique_ptr<SDL_Surface, Releaser<SDL_FreeSurface>>;
+
+constexpr auto kFrameTime = std::chrono::nanoseconds(1'000'000'000 / 60);
+/// After a hitch the game slows down rather than jump.
+constexpr float kLongestStepSeconds = 0.1f;
+constexpr std::uint32_t kBarColour = 0x1b1440;
+constexpr int kIconSide = 128;
+
+/// The display and sound libraries explain at length why they cannot start; we say it in one line.
+class QuietErrors {
+public:
+    QuietErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietErrors() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
+
+class Video {
+public:
+    Video() {
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        const QuietErrors quiet;
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // With no display SDL falls back on a driver that shows nothing.
+        const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+        const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+        if (!started || blind) throw std::runtime_error("cannot open a window: no display was found");
+        // The picture is finished in memory, and X11 takes it from there faster than through OpenGL.
+        if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
+    static const std::map<SDL_Keycode, Key> kKeys{
+        {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},   {SDLK_SPACE, Key::Space},
+        {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+        {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
+    const SDL_Keysym& pressed = event.keysym;
+    const bool isV = pressed.sym == SDLK_v || pressed.scancode == SDL_SCANCODE_V;
+    if ((isV && pressed.mod & KMOD_CTRL) || (pressed.sym == SDLK_INSERT && pressed.mod & KMOD_SHIFT)) return Key::Paste;
+
+    const auto found = kKeys.find(pressed.sym);
+    if (found == kKeys.end() || (event.repeat && found->second == Key::Back)) return std::nullopt;
+    return found->second;
+}
+
+Vec2 InitialSize(const WindowSettings& settings) {
+    constexpr float kRoomForTitleBar = 60;
+    SDL_Rect desktop;
+    if (!settings.fitsDesktop || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return settings.size;
+    return settings.size * std::min(1.0f, (static_cast<float>(desktop.h) - kRoomForTitleBar) / settings.size.y);
+}
+
+class Window {
+public:
+    Window(Engine& engine, const WindowSettings& settings) : engine_(engine) {
+        const Vec2 size = InitialSize(settings);
+        window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_RESIZABLE));
+        if (!window_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+        SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+        SetIcon(settings.icon);
+
+        Platform().writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+        Platform().readClipboard = [] {
+            const std::unique_ptr<char, Releaser<SDL_free>> text(SDL_GetClipboardText());
+            return std::string(text.get());
+        };
+    }
+
+    void Run() {
+        auto lastFrame = SteadyClock::now();
+        while (!Platform().QuitRequested()) {
+            if (Platform().isPaused) SDL_WaitEventTimeout(nullptr, 1000);
+            Measure();
+            for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+
+            const auto now = SteadyClock::now();
+            const float elapsed = std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
+            const float step = std::min(elapsed, kLongestStepSeconds);
+            Time().Skip(elapsed - step);
+            engine_.Step(step);
+            if (Platform().isPaused) continue;
+
+            Present();
+            Platform().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+            std::this_thread::sleep_until(now + kFrameTime);
+        }
+    }
+
+private:
+    void SetIcon(const Sprite& icon) {
+        const SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, kIconSide, kIconSide, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!icon || !surface) return;
+        const Surface view(cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
+                                                               CAIRO_FORMAT_ARGB32, kIconSide, kIconSide, surface->pitch));
+        const Cairo cairo(cairo_create(view.get()));
+        cairo_scale(cairo.get(), kIconSide / icon.Size().x, kIconSide / icon.Size().y);
+        icon.Source()->Render(cairo.get());
+        cairo_surface_flush(view.get());
+        SDL_SetWindowIcon(window_.get(), surface.get());
+    }
+
+    void Measure() {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_.get(), &width, &height);
+        size_ = {std::max(width, 1), std::max(height, 1)};
+        area_ = GameArea(size_);
+        Platform().SetScreenSize(area_.Size());
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: return Platform().Quit();
+            case SDL_WINDOWEVENT: return Handle(event.window);
+            case SDL_MOUSEMOTION: return MovePointer(event.motion.x, event.motion.y);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: return Handle(event.button);
+            case SDL_MOUSEWHEEL: return Input().Report(input::Wheel{event.wheel.preciseY});
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: return Handle(event.tfinger);
+            case SDL_TEXTINPUT: return Input().Report(input::TextTyped{event.text.text});
+            case SDL_KEYDOWN:
+                if (const auto key = KeyOf(event.key)) Input().Report(input::KeyPressed{*key});
+                return;
+            default: return;
+        }
+    }
+
+    void Handle(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED) engine_.SetPaused(true);
+        const bool isBack = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                            event.event == SDL_WINDOWEVENT_SHOWN;
+        if (isBack) engine_.SetPaused(false);
+    }
+
+    void Handle(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        Platform().isTouchScreen = event.which == SDL_TOUCH_MOUSEID;
+        MovePointer(event.x, event.y);
+        Input().Report(input::PointerButton{event.state == SDL_PRESSED});
+    }
+
+    void Handle(const SDL_TouchFingerEvent& event) {
+        if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+        Input().Report(input::Finger{event.fingerId, Vec2{event.x, event.y} * size_ - area_.min, event.type != SDL_FINGERUP});
+    }
+
+    void MovePointer(int x, int y) { Input().Report(input::PointerMoved{Vec2{x, y} - area_.min}); }
+
+    void Present() {
+        SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+        // During a resize the surface can differ from what this frame was laid out for.
+        if (!screen || Vec2(screen->w, screen->h) != size_) return;
+        const Uint32 format = screen->format->format;
+        const bool direct = format == SDL_PIXELFORMAT_RGB888;
+        const SdlSurface staging(direct ? nullptr
+                                        : SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888));
+        DrawOn(direct ? *screen : *staging);
+        if (!direct) SDL_BlitSurface(staging.get(), nullptr, screen, nullptr);
+        SDL_UpdateWindowSurface(window_.get());
+    }
+
+    void DrawOn(SDL_Surface& surface) {
+        if (area_.Size() != size_) SDL_FillRect(&surface, nullptr, kBarColour);
+        const int pixelsPerRow = surface.pitch / 4;
+        const auto corner = static_cast<std::ptrdiff_t>(area_.min.y) * pixelsPerRow + static_cast<int>(area_.min.x);
+        engine_.Draw({static_cast<std::uint32_t*>(surface.pixels) + corner, static_cast<int>(area_.Size().x),
+                      static_cast<int>(area_.Size().y), pixelsPerRow});
+    }
+
+    Engine& engine_;
+    Video video_;
+    std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window_;
+    Vec2 size_;
+    Rect area_;
+};
+
+bool OpenSoundCard() {
+    const QuietErrors quiet;
+    return Mixer::Current().Open();
+}
+
+}  // namespace
+
+Rect GameArea(Vec2 windowSize) {
+    const Vec2 size{std::min(windowSize.x, std::ceil(windowSize.y * 3 / 4)),
+                    std::min(windowSize.y, std::ceil(windowSize.x * 21 / 9))};
+    const Vec2 corner{std::floor((windowSize.x - size.x) / 2), std::floor((windowSize.y - size.y) / 2)};
+    return {corner, corner + size};
+}
+
+void RunInWindow(Engine& engine, const WindowSettings& settings) {
+    Window window(engine, settings);
+    if (!OpenSoundCard()) Log("No sound card: playing silently");
+    window.Run();
+}
+
+}  // namespace engine

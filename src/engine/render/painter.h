@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// Pixels to draw on, as 0x00RRGGBB. Owned by someone else, such as the window.
+struct FrameBuffer {
+    std::uint32_t* pixels;
+    int width;
+    int height;
+    int pixelsPerRow;
+};
+
+/// A frame buffer in memory, for screenshots and tests.
+struct Screenshot {
+    explicit Screenshot(Vec2 size);
+
+    FrameBuffer Buffer() { return {pixels.data(), width, height, width}; }
+    std::uint32_t RgbAt(int x, int y) const { return pixels.at(y * width + x) & 0xffffff; }
+    [[nodiscard]] bool SavePng(const std::string& path);
+
+    int width;
+    int height;
+    std::vector<std::uint32_t> pixels;
+};
+
+/// Composes a frame in software, in screen pixels with y down.
+class Painter {
+public:
+    /// Whether a sprite lands on whole pixels, which is sharpest, or glides between them.
+    enum class Motion { Snapped, Smooth };
+
+    Painter();
+    ~Painter();
+
+    void Begin(const FrameBuffer& target, Color background, bool alwaysSharp);
+    void End();
+
+    /// `toScreen` maps the sprite's own pixels.
+    void Draw(const Sprite& sprite, const Affine& toScreen, Color tint, Motion motion = Motion::Snapped);
+    void Fill(const Rect& rect, const Affine& toScreen, Color color);
+    void Fill(std::span<const Vec2> polygon, const Affine& toScreen, Color color);
+
+    /// Nothing is drawn outside `screenRect` until the next call.
+    void SetClip(const Rect& screenRect);
+    /// Narrows the clip further, until PopClip.
+    void PushClip(std::span<const Vec2> polygon, const Affine& toScreen);
+    void PopClip();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/render/raster_cache.h"
+
+#include <span>
+
+namespace engine {
+namespace {
+
+using Look = RasterCache::Look;
+
+constexpr int kFramesToSettle = 8;
+constexpr int kFramesBetweenEvictions = 30;
+constexpr auto kSpareTimeInAFrame = std::chrono::milliseconds(2);
+constexpr double kMaxPixels = 8e6;
+constexpr int kMaxSide = 16384;
+constexpr std::size_t kMinBudgetBytes = 48 << 20;
+constexpr std::size_t kBudgetInScreens = 10;
+// How far a raster is stretched before a larger one is made, and how much larger that one is.
+constexpr float kMaxStretch = 1.5f;
+constexpr float kHeadroom = 1.25f;
+
+std::size_t Area(const Look& look) { return static_cast<std::size_t>(look.width) * look.height; }
+
+Look Scaled(Look look, double factor) {
+    factor = std::min(factor, std::sqrt(kMaxPixels / static_cast<double>(Area(look))));
+    look.width = std::clamp(static_cast<int>(look.width * factor), 1, kMaxSide);
+    look.height = std::clamp(static_cast<int>(look.height * factor), 1, kMaxSide);
+    return look;
+}
+
+std::span<std::uint32_t> PixelsOf(const Surface& surface) {
+    cairo_surface_flush(surface.get());
+    const auto count = static_cast<std::size_t>(cairo_image_surface_get_width(surface.get())) *
+                       cairo_image_surface_get_height(surface.get());
+    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get())), count};
+}
+
+Surface Copy(const Surface& source, cairo_format_t format, const Look& look) {
+    Surface copy(cairo_image_surface_create(format, look.width, look.height));
+    const auto from = PixelsOf(source);
+    std::copy(from.begin(), from.end(), PixelsOf(copy).begin());
+    cairo_surface_mark_dirty(copy.get());
+    return copy;
+}
+
+Surface Rasterise(const Picture& picture, const Look& look) {
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, look.width, look.height));
+    const Cairo cairo(cairo_create(surface.get()));
+    const Rect bounds = picture.Bounds();
+    cairo_scale(cairo.get(), look.width / double{bounds.Size().x}, look.height / double{bounds.Size().y});
+    cairo_translate(cairo.get(), -bounds.min.x, -bounds.min.y);
+    picture.Render(cairo.get());
+
+    // An opaque picture is copied, not blended.
+    const auto pixels = PixelsOf(surface);
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t argb) { return argb >> 24 == 0xff; });
+    return opaque ? Copy(surface, CAIRO_FORMAT_RGB24, look) : std::move(surface);
+}
+
+std::uint32_t Tinted(std::uint32_t argb, std::uint32_t tint) {
+    std::uint32_t result = argb & 0xff000000;
+    for (const int shift : {0, 8, 16}) result |= (argb >> shift & 0xff) * (tint >> shift & 0xff) / 255 << shift;
+    return result;
+}
+
+Surface Variant(const Surface& plain, const Look& look) {
+    Surface surface = Copy(plain, cairo_image_surface_get_format(plain.get()), look);
+    const auto pixels = PixelsOf(surface);
+    if (look.tint != Look{}.tint) {
+        for (std::uint32_t& pixel : pixels) pixel = Tinted(pixel, look.tint);
+    }
+    for (auto row = pixels.begin(); look.mirrored && row != pixels.end(); row += look.width) {
+        std::reverse(row, row + look.width);
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+}  // namespace
+
+void RasterCache::BeginFrame(std::size_t screenBytes, bool alwaysSharp) {
+    ++frame_;
+    alwaysSharp_ = alwaysSharp;
+    spentThisFrame_ = {};
+    if (alwaysSharp || frame_ % kFramesBetweenEvictions == 0) {
+        Evict(std::max(kMinBudgetBytes, kBudgetInScreens * screenBytes));
+    }
+}
+
+const RasterCache::Raster& RasterCache::Get(const std::shared_ptr<const Picture>& picture, Look wanted) {
+    Entry& entry = EntryOf(picture);
+    return FindOrMake(entry, *picture, ChooseSize(entry, Scaled(wanted, 1)));
+}
+
+void RasterCache::Prepare(const std::shared_ptr<const Picture>& picture, Look wanted) {
+    if (alwaysSharp_) return;
+    Entry& entry = EntryOf(picture);
+    for (Raster& raster : entry.rasters) raster.usedInFrame = std::max(raster.usedInFrame, frame_ - kFramesToSettle);
+    if (entry.rasters.empty() && HasTimeToSpare()) FindOrMake(entry, *picture, Scaled(wanted, 1));
+}
+
+RasterCache::Entry& RasterCache::EntryOf(const std::shared_ptr<const Picture>& picture) {
+    Entry& entry = entries_[picture.get()];
+    // A new picture can have the address of one that is gone.
+    if (entry.picture.expired()) entry = {picture};
+    return entry;
+}
+
+RasterCache::Look RasterCache::ChooseSize(Entry& entry, Look wanted) {
+    if (alwaysSharp_ || entry.rasters.empty()) return wanted;
+
+    const Look* nearest = nullptr;
+    const auto distance = [&](const Look& look) {
+        return std::abs(look.width - wanted.width) + std::abs(look.height - wanted.height);
+    };
+    for (const Raster& raster : entry.rasters) {
+        const Look& look = raster.look;
+        const bool largeEnough = static_cast<float>(look.width) * kMaxStretch >= static_cast<float>(wanted.width) &&
+                                 static_cast<float>(look.height) * kMaxStretch >= static_cast<float>(wanted.height);
+        if (largeEnough && (!nearest || distance(look) < distance(*nearest))) nearest = &look;
+    }
+    if (!nearest) return Scaled(wanted, kHeadroom);
+    if (distance(*nearest) == 0 || (HasSettled(entry, wanted) && HasTimeToSpare())) return wanted;
+    return {nearest->width, nearest->height, wanted.tint, wanted.mirrored};
+}
+
+bool RasterCache::HasSettled(Entry& entry, Look wanted) const {
+    std::erase_if(entry.wishes, [this](const Wish& wish) { return wish.lastFrame < frame_ - 1; });
+    for (Wish& wish : entry.wishes) {
+        if (wish.width != wanted.width || wish.height != wanted.height) continue;
+        wish.lastFrame = frame_;
+        return frame_ - wish.firstFrame >= kFramesToSettle;
+    }
+    entry.wishes.push_back({wanted.width, wanted.height, frame_, frame_});
+    return false;
+}
+
+bool RasterCache::HasTimeToSpare() const { return spentThisFrame_ < kSpareTimeInAFrame; }
+
+RasterCache::Raster& RasterCache::FindOrMake(Entry& entry, const Picture& picture, Look look) {
+    for (Raster& raster : entry.rasters) {
+        if (raster.look != look) continue;
+        raster.usedInFrame = frame_;
+        return raster;
+    }
+    const Look plain{look.width, look.height};
+    if (look != plain) {
+        return entry.rasters.emplace_back(Raster{look, Variant(FindOrMake(entry, picture, plain).pixels, look), frame_});
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Surface pixels = Rasterise(picture, look);
+    spentThisFrame_ += std::chrono::steady_clock::now() - start;
+    return entry.rasters.emplace_back(Raster{look, std::move(pixels), frame_});
+}
+
+void RasterCache::Evict(std::size_t budgetBytes) {
+    std::erase_if(entries_, [](const auto& each) { return each.second.picture.expired(); });
+
+    std::vector<std::pair<std::int64_t, std::size_t>> uses;
+    for (const auto& [picture, entry] : entries_) {
+        for (const Raster& raster : entry.rasters) uses.emplace_back(raster.usedInFrame, Area(raster.look) * 4);
+    }
+    std::sort(uses.rbegin(), uses.rend());
+
+    // The most recently used stay as far as the budget goes, and those of the last frame in any case.
+    std::size_t bytes = 0;
+    const auto firstOver =
+        std::find_if(uses.begin(), uses.end(), [&](const auto& use) { return (bytes += use.second) > budgetBytes; });
+    if (firstOver == uses.end()) return;
+    const std::int64_t oldestKept = std::min(firstOver->first + 1, frame_ - 1);
+    for (auto& [picture, entry] : entries_) {
+        entry.rasters.remove_if([&](const Raster& raster) { return raster.usedInFrame < oldestKept; });
+    }
+}
+
+}  // namespace engine

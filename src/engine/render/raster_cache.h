@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/picture.h"
+
+namespace engine {
+
+/// Keeps pictures as pixels at the sizes they are shown, so that a frame only copies.
+/// While a picture grows or shrinks a nearby size is stretched; once it holds still it is drawn sharp.
+class RasterCache {
+public:
+    struct Look {
+        int width = 0;
+        int height = 0;
+        std::uint32_t tint = 0xffffff;
+        bool mirrored = false;
+        bool operator==(const Look&) const = default;
+    };
+    struct Raster {
+        Look look;
+        Surface pixels;
+        std::int64_t usedInFrame = 0;
+    };
+
+    /// With `alwaysSharp` nothing is put off to later frames, which suits a single screenshot.
+    void BeginFrame(std::size_t screenBytes, bool alwaysSharp);
+    /// Tinted and mirrored as `wanted`, and of about that size.
+    const Raster& Get(const std::shared_ptr<const Picture>& picture, Look wanted);
+    /// Gets a picture that is still off screen ready, if this frame has time to spare.
+    void Prepare(const std::shared_ptr<const Picture>& picture, Look wanted);
+
+private:
+    /// A size that was asked for and had to be stretched to.
+    struct Wish {
+        int width, height;
+        std::int64_t firstFrame, lastFrame;
+    };
+    struct Entry {
+        std::weak_ptr<const Picture> picture;
+        std::list<Raster> rasters;
+        std::vector<Wish> wishes;
+    };
+
+    Entry& EntryOf(const std::shared_ptr<const Picture>& picture);
+    Look ChooseSize(Entry& entry, Look wanted);
+    bool HasSettled(Entry& entry, Look wanted) const;
+    bool HasTimeToSpare() const;
+    Raster& FindOrMake(Entry& entry, const Picture& picture, Look look);
+    void Evict(std::size_t budgetBytes);
+
+    std::unordered_map<const Picture*, Entry> entries_;
+    std::int64_t frame_ = 0;
+    bool alwaysSharp_ = false;
+    std::chrono::steady_clock::duration spentThisFrame_{};
+};
+
+}  // namespace engine
