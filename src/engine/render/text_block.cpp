@@ -226,3 +226,7 @@ float TextBlock::CaretX(std::size_t index) const { return layout_->CaretX(index)
 std::size_t TextBlock::CaretAt(float x) const { return layout_->CaretAt(x); }
 
 }  // namespace engine
+
+// Fontconfig keeps its tables by offsets, not pointers, so the leak checker takes them for lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

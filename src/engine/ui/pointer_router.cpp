@@ -28,7 +28,10 @@ ScrollView* ListAround(const PointerTarget* target) {
 }  // namespace
 
 PointerTarget* PointerRouter::TargetAt(Vec2 screenPixel, const GameObject* within) {
-    const std::vector<DisplayItem> items = BuildDisplayList();
+    return TargetAt(BuildDisplayList(), screenPixel, within);
+}
+
+PointerTarget* PointerRouter::TargetAt(const std::vector<DisplayItem>& items, Vec2 screenPixel, const GameObject* within) {
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         auto* target = dynamic_cast<PointerTarget*>(item->visual);
         if (!target || !item->at.clip.Contains(screenPixel) || !IsWithin(&target->Object(), within)) continue;

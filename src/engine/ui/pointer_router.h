@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/base/subsystem.h"
 #include "engine/input/pointer_target.h"
@@ -8,12 +8,14 @@
 namespace engine {
 
 class ScrollView;
+struct DisplayItem;
 
 /// Turns the pointer into the events of the frontmost target under it, and into scrolling.
 class PointerRouter : public Subsystem<PointerRouter> {
 public:
     /// With `within`, only that object and those below it count.
     static PointerTarget* TargetAt(Vec2 screenPixel, const GameObject* within = nullptr);
+    static PointerTarget* TargetAt(const std::vector<DisplayItem>& items, Vec2 screenPixel, const GameObject* within = nullptr);
     static bool IsPointerOverUi();
 
     /// The object of the target that was pressed last; none after a press on nothing.

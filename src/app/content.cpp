@@ -1,0 +1,13 @@
+#include "app/application.h"
+#include "core/main_object.h"
+#include "ui/home/home_views.h"
+
+namespace pellamora {
+
+// The order of the scenes gives their build indexes, and the home scene's must be 0.
+void RegisterContent() {
+    RegisterMainTemplate();
+    RegisterHomeViews();
+}
+
+}  // namespace pellamora

@@ -1,0 +1,40 @@
+#include "core/game_state.h"
+#include "core/locator.h"
+#include "core/persistent_data.h"
+#include "ui/audio/audio_service.h"
+#include "ui/framework/menu_ui_service.h"
+
+namespace pellamora {
+
+void Locator::InitializeServices(Main& main) {
+    CoroutineInvoker = main.Object().Get<pellamora::CoroutineInvoker>();
+    GameSettings = main.Object().Get<pellamora::GameSettings>();
+    DebugSettings = main.Object().Get<pellamora::DebugSettings>();
+    PlayerPrefs = std::make_shared<PersistentDataPlayerPrefs>();
+    ConsoleLogger = std::make_shared<CLogger::SNLLogger>();
+    AudioService = std::make_shared<MusicService>();
+    UiService = std::make_shared<MenuUiService>();
+    GameStateMananger = std::make_shared<pellamora::GameStateMananger>();
+    GameStateProvider = std::make_shared<pellamora::GameStateProvider>(*GameStateMananger);
+    Log(LogFilter::Info, "Services Initialized!");
+}
+
+void Locator::ReleaseServices() {
+    PlayerService.reset();
+    MapService.reset();
+    GameService.reset();
+    GameStateProvider.reset();
+    GameStateMananger.reset();
+    TextChatService.reset();
+    NetworkService.reset();
+    UiService.reset();
+    AudioService.reset();
+    ConsoleLogger.reset();
+    PlayerPrefs.reset();
+}
+
+GameStateProvider::GameStateProvider(GameStateMananger& manager) {
+    GameState_Init = std::make_unique<Init>(manager, *this);
+}
+
+}  // namespace pellamora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pellamora {
+
+/// The scene "FirstScene".
+void RegisterHomeViews();
+
+}  // namespace pellamora
