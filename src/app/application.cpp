@@ -16,7 +16,9 @@ constexpr double kDrivenStartTime = 1'893'456'000;
 EngineSettings SettingsFor(const LaunchOptions& options) {
     std::error_code error;
     std::filesystem::create_directories(options.dataFolder, error);
-    if (error) throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", options.dataFolder, error.message()));
+    if (error)
+        throw std::runtime_error(
+            fmt::format("cannot use the data folder {}: {}", options.dataFolder, error.message()));
 
     const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
     return {.assetsFolder = options.assetsFolder,

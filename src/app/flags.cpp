@@ -20,7 +20,8 @@ std::optional<Vec2> ParseSize(std::string_view text) {
     int width = 0, height = 0;
     const char* end = text.data() + text.size();
     const char* cross = std::from_chars(text.data(), end, width).ptr;
-    if (cross == end || *cross != 'x' || std::from_chars(cross + 1, end, height).ptr != end) return std::nullopt;
+    if (cross == end || *cross != 'x' || std::from_chars(cross + 1, end, height).ptr != end)
+        return std::nullopt;
     if (std::min(width, height) < kSmallest || std::max(width, height) > kLargest) return std::nullopt;
     return Vec2{width, height};
 }
@@ -38,35 +39,46 @@ std::string DefaultDataFolder() {
 }
 
 CLI::Validator Requiring(std::function<bool(const std::string&)> isGood, const std::string& expected) {
-    return {[=](const std::string& value) { return isGood(value) ? "" : "expected " + expected + ", not \"" + value + "\""; }, ""};
+    return {[=](const std::string& value) {
+                return isGood(value) ? "" : "expected " + expected + ", not \"" + value + "\"";
+            },
+            ""};
 }
 
 }  // namespace
 
 std::string DefaultAssetsFolder() {
     std::error_code error;
-    const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path() / PELLAMORA_ASSETS_FROM_PROGRAM;
-    return fs::is_directory(installed, error) ? installed.lexically_normal().string() : PELLAMORA_SOURCE_ASSETS;
+    const fs::path installed =
+        fs::read_symlink("/proc/self/exe", error).parent_path() / PELLAMORA_ASSETS_FROM_PROGRAM;
+    return fs::is_directory(installed, error) ? installed.lexically_normal().string()
+                                              : PELLAMORA_SOURCE_ASSETS;
 }
 
 std::variant<LaunchOptions, int> ParseFlags(int argc, const char* const* argv, bool driven) {
-    LaunchOptions options{.dataFolder = DefaultDataFolder(), .assetsFolder = DefaultAssetsFolder(), .driven = driven};
+    LaunchOptions options{
+        .dataFolder = DefaultDataFolder(), .assetsFolder = DefaultAssetsFolder(), .driven = driven};
     std::string size;
 
     CLI::App cli(driven ? "Pellamora without a window, steered through standard input (see docs/driver.md)"
                         : "Pellamora: Snakes and Ladders, and the Brastow tank race",
                  driven ? "pellamora-drive" : "pellamora");
     cli.set_version_flag("--version", fmt::format("Pellamora {}", AppVersion()));
-    cli.add_option("--data-dir", options.dataFolder, "Where settings and downloads are kept")->required(driven);
+    cli.add_option("--data-dir", options.dataFolder, "Where settings and downloads are kept")
+        ->required(driven);
     cli.add_option("--assets", options.assetsFolder, "Where the pictures, sounds and boards are");
-    cli.add_option("--seed", options.seed, "Makes the dice repeatable")->check(CLI::NonNegativeNumber.description(""));
+    cli.add_option("--seed", options.seed, "Makes the dice repeatable")
+        ->check(CLI::NonNegativeNumber.description(""));
     cli.add_option("--size", size, "Of the window, such as 540x960")
-        ->check(Requiring([](const std::string& text) { return ParseSize(text).has_value(); }, "a size such as 540x960"));
+        ->check(Requiring([](const std::string& text) { return ParseSize(text).has_value(); },
+                          "a size such as 540x960"));
     cli.add_option("--lang", options.language, "en, es, pt, ru, ar or fa; the system's by default")
-        ->check(Requiring([](const std::string& name) { return LocaleNamed(name) != nullptr; }, "en, es, pt, ru, ar or fa"));
+        ->check(Requiring([](const std::string& name) { return LocaleNamed(name) != nullptr; },
+                          "en, es, pt, ru, ar or fa"));
     cli.add_option("--server", options.server, "The room server, such as ws://192.168.0.7:7654")
         ->check(Requiring(IsServerAddress, "ws://host:port or wss://host"));
-    cli.add_flag("--developer", options.developer, "Shows the frame rate, a dice field and the board's geometry");
+    cli.add_flag("--developer", options.developer,
+                 "Shows the frame rate, a dice field and the board's geometry");
 
     try {
         cli.parse(argc, argv);

@@ -19,7 +19,8 @@ public:
 private:
     static bool IsLoopback(std::string_view address) {
         const std::string_view host = address.substr(std::min(address.find("//") + 2, address.size()));
-        return host.starts_with("127.") || host.starts_with("[::1]") || host.substr(0, host.find_first_of(":/")) == "localhost";
+        return host.starts_with("127.") || host.starts_with("[::1]") ||
+               host.substr(0, host.find_first_of(":/")) == "localhost";
     }
 
     void Poll() {

@@ -32,6 +32,8 @@ std::string WebAddress(const DataNode& setting) {
     return address.replace(0, kPlaceholder.size(), server.replace(0, 2, "http"));
 }
 
-std::string_view AppVersion() { return PELLAMORA_VERSION; }
+std::string_view AppVersion() {
+    return PELLAMORA_VERSION;
+}
 
 }  // namespace pellamora

@@ -23,7 +23,8 @@ enum class AvatarColor { Red = 0, Green = 1, Blue = 2, Yellow = 3 };
 /// Which side of a piece faces the viewer.
 enum class PlayerFace { Back = 0, Front = 1 };
 
-inline constexpr std::array kAvatarColors{AvatarColor::Red, AvatarColor::Green, AvatarColor::Blue, AvatarColor::Yellow};
+inline constexpr std::array kAvatarColors{AvatarColor::Red, AvatarColor::Green, AvatarColor::Blue,
+                                          AvatarColor::Yellow};
 
 /// A number outside the four reads as red.
 constexpr AvatarColor AvatarColorFrom(int number) {

@@ -45,7 +45,8 @@ struct Locator {
 /// Writes a line through the app's logger.
 template <class... Args>
 void Log(LogFilter filter, fmt::format_string<Args...> format, Args&&... args) {
-    if (Locator::ConsoleLogger) Locator::ConsoleLogger->Log(filter, fmt::format(format, std::forward<Args>(args)...));
+    if (Locator::ConsoleLogger)
+        Locator::ConsoleLogger->Log(filter, fmt::format(format, std::forward<Args>(args)...));
 }
 using engine::Log;
 

@@ -16,9 +16,12 @@ SNLLogger::SNLLogger() : customLogger_{engine::console::Write} {
 
 void SNLLogger::SetupLogColors() {
     using enum CLogger::LogFilter;
-    logColors_ = {{Info, {"Info", "white"}},       {Warning, {"Warning", "yellow"}},
-                  {Error, {"Error", "red"}},       {Gameplay, {"Gameplay", "darkblue"}},
-                  {Network, {"Network", "navy"}},  {Audio, {"Audio", "maroon"}},
+    logColors_ = {{Info, {"Info", "white"}},
+                  {Warning, {"Warning", "yellow"}},
+                  {Error, {"Error", "red"}},
+                  {Gameplay, {"Gameplay", "darkblue"}},
+                  {Network, {"Network", "navy"}},
+                  {Audio, {"Audio", "maroon"}},
                   {UI, {"UI", "teal"}}};
 }
 
@@ -33,7 +36,8 @@ void SNLLogger::Log(CLogger::LogFilter filter, std::string_view message, Context
     }
 }
 
-std::string SNLLogger::GetFormattedMessage(std::string_view filter, std::string_view colour, std::string_view message) {
+std::string SNLLogger::GetFormattedMessage(std::string_view filter, std::string_view colour,
+                                           std::string_view message) {
     return fmt::format("<b>[{}] <color={}>{}</color></b>", filter, colour, message);
 }
 

@@ -39,9 +39,15 @@ public:
 
     /// Switches the whole console.
     static void SetLogEnabled(bool enabled) { engine::console::SetEnabled(enabled); }
-    void Log(std::string_view message, Context context) const { Write(engine::Severity::Plain, message, context); }
-    void LogWarning(std::string_view message, Context context) const { Write(engine::Severity::Warning, message, context); }
-    void LogError(std::string_view message, Context context) const { Write(engine::Severity::Error, message, context); }
+    void Log(std::string_view message, Context context) const {
+        Write(engine::Severity::Plain, message, context);
+    }
+    void LogWarning(std::string_view message, Context context) const {
+        Write(engine::Severity::Warning, message, context);
+    }
+    void LogError(std::string_view message, Context context) const {
+        Write(engine::Severity::Error, message, context);
+    }
 
 private:
     void Write(engine::Severity severity, std::string_view message, Context context) const;
@@ -57,7 +63,8 @@ public:
 
     void Log(CLogger::LogFilter filter, std::string_view message, Context context = nullptr) override;
     void SetIsLogEnabled(bool enabled) { CustomLogger::SetLogEnabled(enabled); }
-    static std::string GetFormattedMessage(std::string_view filter, std::string_view colour, std::string_view message);
+    static std::string GetFormattedMessage(std::string_view filter, std::string_view colour,
+                                           std::string_view message);
 
 private:
     struct Style {

@@ -23,7 +23,9 @@ void BuildMain(GameObject& object) {
 
 }  // namespace
 
-void Main::Initialize() { Locator::InitializeServices(*this); }
+void Main::Initialize() {
+    Locator::InitializeServices(*this);
+}
 
 void Main::OnUpdate() {
     if (Locator::GameSettings && !timeScaleOwner) Time().scale = Locator::GameSettings->GameSpeed;
@@ -33,6 +35,8 @@ void DebugSettings::DebugPause(int blockNumber) const {
     if (PauseBeforeDiceRoll && blockNumber >= PauseBlockNumber) DebugBreak();
 }
 
-void RegisterMainTemplate() { Templates().Register("Main", BuildMain); }
+void RegisterMainTemplate() {
+    Templates().Register("Main", BuildMain);
+}
 
 }  // namespace pellamora

@@ -19,7 +19,9 @@ void PersistentDataPlayerPrefs::Save(std::string_view key, const Value& value) {
     Prefs().SetString(key, std::get<std::string>(value));
 }
 
-void PersistentDataPlayerPrefs::ClearAllData() { Prefs().DeleteAll(); }
+void PersistentDataPlayerPrefs::ClearAllData() {
+    Prefs().DeleteAll();
+}
 
 void PersistentDataPlayerPrefs::ResetToDefault() {
     SaveData(PersistentDataType::PLAYERNAME, Utility::GetRandomString());

@@ -9,7 +9,8 @@ namespace pellamora {
 namespace Utility {
 
 /// Moves `target` between two world positions in `time` seconds, and ends a frame after it has arrived or
-/// as soon as it is gone. With `jump` it crouches for 0.3 s, hops up in `time` and comes down in as long again.
+/// as soon as it is gone. With `jump` it crouches for 0.3 s, hops up in `time` and comes down in as long
+/// again.
 Routine MoveTo(Handle<GameObject> target, Vec3 from, Vec3 to, float time, bool jump);
 
 /// A room code: eight digits from 0 to 8.

@@ -41,7 +41,9 @@ Engine::Engine(const EngineSettings& settings) : parts_(std::make_unique<Subsyst
     SeedGenerators(settings.seed);
 }
 
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() {
+    Shutdown();
+}
 
 void Engine::Step(float seconds) {
     Subsystems& parts = *parts_;
@@ -64,7 +66,9 @@ void Engine::Step(float seconds) {
     parts.scenes.DestroyDoomed();
 }
 
-void Engine::Draw(const FrameBuffer& target) { Draw(target, /*alwaysSharp=*/false); }
+void Engine::Draw(const FrameBuffer& target) {
+    Draw(target, /*alwaysSharp=*/false);
+}
 
 Screenshot Engine::TakeScreenshot() {
     Screenshot shot(parts_->platform.ScreenSize());

@@ -9,11 +9,14 @@
 namespace pellamora::drive {
 namespace {
 
-Rect ScreenRect(const PointerTarget& target, const Placement& at) { return at.toScreen.Bounds(target.Area(at)); }
+Rect ScreenRect(const PointerTarget& target, const Placement& at) {
+    return at.toScreen.Bounds(target.Area(at));
+}
 
 /// The middle if that is free, as a finger would aim; otherwise any part that is not covered.
 std::optional<Vec2> ReachablePixel(const PointerTarget& target, const std::vector<DisplayItem>& items) {
-    const auto item = std::find_if(items.begin(), items.end(), [&](const DisplayItem& each) { return each.visual == &target; });
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [&](const DisplayItem& each) { return each.visual == &target; });
     if (item == items.end()) return std::nullopt;
     const Rect visible = ScreenRect(target, item->at).Intersection(item->at.clip);
     if (visible.IsEmpty()) return std::nullopt;
@@ -40,7 +43,8 @@ std::string TextOf(const PointerTarget& target) {
     if (const auto* field = dynamic_cast<const TextField*>(&target)) return field->Value();
     std::string text;
     for (const Text* label : target.Object().GetAllInChildren<Text>()) {
-        if (label->IsActiveAndEnabled() && !label->text.empty()) text += (text.empty() ? "" : " ") + label->text;
+        if (label->IsActiveAndEnabled() && !label->text.empty())
+            text += (text.empty() ? "" : " ") + label->text;
     }
     return text;
 }

@@ -20,11 +20,14 @@ struct Refusal : std::runtime_error {
 template <class T>
 T Read(std::istream& arguments, std::string_view what) {
     T value{};
-    if (!(arguments >> value) || (!arguments.eof() && arguments.peek() != ' ')) throw Refusal(fmt::format("expected {}", what));
+    if (!(arguments >> value) || (!arguments.eof() && arguments.peek() != ' '))
+        throw Refusal(fmt::format("expected {}", what));
     return value;
 }
 
-Vec2 ReadPoint(std::istream& arguments) { return {Read<float>(arguments, "X Y"), Read<float>(arguments, "X Y")}; }
+Vec2 ReadPoint(std::istream& arguments) {
+    return {Read<float>(arguments, "X Y"), Read<float>(arguments, "X Y")};
+}
 
 bool ReadSwitch(std::istream& arguments) {
     const auto word = Read<std::string>(arguments, "on or off");
@@ -62,7 +65,9 @@ Driver::LogTap::LogTap() {
     });
 }
 
-Driver::LogTap::~LogTap() { console::Redirect({}); }
+Driver::LogTap::~LogTap() {
+    console::Redirect({});
+}
 
 std::vector<std::string> Driver::LogTap::Take() {
     const std::scoped_lock lock(mutex_);
@@ -73,9 +78,10 @@ Driver::Driver(const LaunchOptions& options) : application_(options) {}
 
 Json Driver::Execute(const std::string& line) {
     static const std::map<std::string, void (Driver::*)(Arguments&)> kCommands{
-        {"pref", &Driver::Pref}, {"step", &Driver::Step},   {"controls", &Driver::Controls}, {"tap", &Driver::Tap},
-        {"drag", &Driver::Drag}, {"wheel", &Driver::Wheel}, {"type", &Driver::Type},         {"key", &Driver::PressKey},
-        {"back", &Driver::Back}, {"pause", &Driver::Pause}, {"network", &Driver::Network},   {"shot", &Driver::Shot}};
+        {"pref", &Driver::Pref},   {"step", &Driver::Step},       {"controls", &Driver::Controls},
+        {"tap", &Driver::Tap},     {"drag", &Driver::Drag},       {"wheel", &Driver::Wheel},
+        {"type", &Driver::Type},   {"key", &Driver::PressKey},    {"back", &Driver::Back},
+        {"pause", &Driver::Pause}, {"network", &Driver::Network}, {"shot", &Driver::Shot}};
     answer_ = Json::object();
     try {
         Arguments arguments(line);
@@ -101,7 +107,8 @@ void Driver::Stroke(Vec2 from, Vec2 to, int frames) {
     Input().Report(input::PointerButton{.down = true});
     Frame();
     for (int frame = 1; frame <= frames; ++frame) {
-        Input().Report(input::PointerMoved{Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
+        Input().Report(
+            input::PointerMoved{Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
         Frame();
     }
     Input().Report(input::PointerButton{.down = false});
@@ -128,7 +135,8 @@ void Driver::Controls(Arguments&) {
     Json& list = answer_["controls"] = Json::array();
     for (const Control& control : ReachableControls()) {
         Json rect;
-        for (const float value : {control.rect.min.x, control.rect.min.y, control.rect.Size().x, control.rect.Size().y}) {
+        for (const float value :
+             {control.rect.min.x, control.rect.min.y, control.rect.Size().x, control.rect.Size().y}) {
             rect.push_back(std::lround(value));
         }
         list.push_back({{"id", control.target->id}, {"text", control.text}, {"rect", rect}});
@@ -157,15 +165,17 @@ void Driver::Wheel(Arguments& arguments) {
 
 void Driver::Type(Arguments& arguments) {
     RequireForeground();
-    if (!Pointer().Selected() || !Pointer().Selected()->Get<TextField>()) throw Refusal("no text field has the focus");
+    if (!Pointer().Selected() || !Pointer().Selected()->Get<TextField>())
+        throw Refusal("no text field has the focus");
     Input().Report(input::TextTyped{ReadRest(arguments)});
     Frame();
 }
 
 void Driver::PressKey(Arguments& arguments) {
     static const std::map<std::string, Key> kKeys{
-        {"space", Key::Space}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},
-        {"right", Key::Right}, {"home", Key::Home},   {"end", Key::End},             {"paste", Key::Paste}};
+        {"space", Key::Space},   {"enter", Key::Enter}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right},
+        {"home", Key::Home},     {"end", Key::End},     {"paste", Key::Paste}};
     RequireForeground();
     const auto key = kKeys.find(Read<std::string>(arguments, "the name of a key"));
     if (key == kKeys.end()) throw Refusal("there is no such key");
@@ -179,10 +189,13 @@ void Driver::Back(Arguments&) {
     Frame();
 }
 
-void Driver::Pause(Arguments& arguments) { GetEngine().SetPaused(ReadSwitch(arguments)); }
+void Driver::Pause(Arguments& arguments) {
+    GetEngine().SetPaused(ReadSwitch(arguments));
+}
 
 void Driver::Network(Arguments& arguments) {
-    Platform().SetReachability(ReadSwitch(arguments) ? Reachability::LocalNetwork : Reachability::NotReachable);
+    Platform().SetReachability(ReadSwitch(arguments) ? Reachability::LocalNetwork
+                                                     : Reachability::NotReachable);
 }
 
 void Driver::Shot(Arguments& arguments) {
@@ -190,6 +203,8 @@ void Driver::Shot(Arguments& arguments) {
     if (!GetEngine().TakeScreenshot().SavePng(path)) throw Refusal(fmt::format("cannot write \"{}\"", path));
 }
 
-std::string Print(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Print(const Json& answer) {
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace pellamora::drive

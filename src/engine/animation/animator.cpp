@@ -5,7 +5,9 @@
 
 namespace engine {
 
-int Animator::TriggerId(std::string_view name) { return static_cast<int>(std::hash<std::string_view>{}(name)); }
+int Animator::TriggerId(std::string_view name) {
+    return static_cast<int>(std::hash<std::string_view>{}(name));
+}
 
 void Animator::SetTrigger(std::string_view name) {
     if (!CurrentClip() || ClipName() != name || !CurrentClip()->loops) Play(name);

@@ -32,7 +32,9 @@ void ClipPlayer::Stop(bool rewind) {
     playing_ = false;
 }
 
-void ClipPlayer::Rewind() { SetClip(CurrentClip(), playMode == PlayMode::Forward ? 0 : ClipLength()); }
+void ClipPlayer::Rewind() {
+    SetClip(CurrentClip(), playMode == PlayMode::Forward ? 0 : ClipLength());
+}
 
 void ClipPlayer::OnStart() {
     if (autoPlay && !commanded_) Resume(/*rewind=*/true);

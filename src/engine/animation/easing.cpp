@@ -44,8 +44,9 @@ float Eased(Ease ease, float t) {
 }
 
 std::optional<Ease> EaseNamed(std::string_view name) {
-    constexpr std::array<std::string_view, 11> kNames{"linear",   "step",   "inQuad",  "outQuad",   "inOutSine", "inCubic",
-                                                      "outCubic", "inBack", "outBack", "outBounce", "outElastic"};
+    constexpr std::array<std::string_view, 11> kNames{"linear",    "step",      "inQuad",    "outQuad",
+                                                      "inOutSine", "inCubic",   "outCubic",  "inBack",
+                                                      "outBack",   "outBounce", "outElastic"};
     const auto* found = std::find(kNames.begin(), kNames.end(), name);
     if (found == kNames.end()) return std::nullopt;
     return static_cast<Ease>(found - kNames.begin());

@@ -5,7 +5,19 @@
 
 namespace engine {
 
-enum class Ease { Linear, Step, InQuad, OutQuad, InOutSine, InCubic, OutCubic, InBack, OutBack, OutBounce, OutElastic };
+enum class Ease {
+    Linear,
+    Step,
+    InQuad,
+    OutQuad,
+    InOutSine,
+    InCubic,
+    OutCubic,
+    InBack,
+    OutBack,
+    OutBounce,
+    OutElastic
+};
 
 /// From 0 at `t` = 0 to 1 at `t` = 1; some overshoot on the way.
 float Eased(Ease ease, float t);

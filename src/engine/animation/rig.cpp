@@ -31,7 +31,8 @@ struct Values {
 
 }  // namespace
 
-Rig::Rig(const std::string& name, std::string palettes) : Rig(RigDefinition::Load(name), std::move(palettes)) {}
+Rig::Rig(const std::string& name, std::string palettes)
+    : Rig(RigDefinition::Load(name), std::move(palettes)) {}
 
 Rig::Rig(std::shared_ptr<const RigDefinition> definition, std::string palettes)
     : definition_(std::move(definition)), palettes_(std::move(palettes)) {}
@@ -104,8 +105,9 @@ std::vector<Rig::Pose> Rig::Poses() const {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Vec2 pivot = parts[i].pivot.value_or(origin);
         const Values& each = values[i];
-        own.push_back({Affine::Placement(pivot + each.offset, each.rotation, each.scale) * Affine::Translation(-pivot),
-                       each.visible ? each.alpha : 0});
+        own.push_back(
+            {Affine::Placement(pivot + each.offset, each.rotation, each.scale) * Affine::Translation(-pivot),
+             each.visible ? each.alpha : 0});
     }
 
     std::vector<Pose> poses = own;
@@ -130,7 +132,9 @@ Affine Rig::PartTransform(std::string_view part) const {
     return flip * Affine::Translation(-Origin()) * PoseOf(part).transform * flip;
 }
 
-bool Rig::IsPartShown(std::string_view part) const { return PoseOf(part).alpha > 0; }
+bool Rig::IsPartShown(std::string_view part) const {
+    return PoseOf(part).alpha > 0;
+}
 
 const std::vector<Sprite>& Rig::Sprites() {
     const std::string& own = clip_ ? clip_->palette : palettes_;
@@ -140,7 +144,9 @@ const std::vector<Sprite>& Rig::Sprites() {
     std::vector<Sprite> sprites;
     for (const RigDefinition::Part& part : definition_->parts) {
         const bool recoloured = !palettes.empty() && part.picture.find('@') == std::string::npos;
-        sprites.push_back(part.picture.empty() ? Sprite() : Sprite(recoloured ? part.picture + "@" + palettes : part.picture));
+        sprites.push_back(part.picture.empty()
+                              ? Sprite()
+                              : Sprite(recoloured ? part.picture + "@" + palettes : part.picture));
     }
     return sprites_[palettes] = std::move(sprites);
 }
@@ -151,7 +157,8 @@ void Rig::Draw(Painter& painter, const Placement& at) {
     const std::vector<Pose> poses = Poses();
     const bool animated = clip_ && clip_->length > 0;
     for (std::size_t i = 0; i < poses.size(); ++i) {
-        painter.Draw(sprites[i], toScreen * poses[i].transform, ColorAt(at) * kWhite.WithAlpha(poses[i].alpha),
+        painter.Draw(sprites[i], toScreen * poses[i].transform,
+                     ColorAt(at) * kWhite.WithAlpha(poses[i].alpha),
                      animated ? Painter::Motion::Smooth : Painter::Motion::Snapped);
     }
 }

@@ -29,13 +29,16 @@ void ParseParts(RigDefinition& rig, const std::vector<DataNode>& entries) {
     for (int i = 0; i < std::ssize(entries); ++i) {
         const DataNode parent = entries[i]["parent"];
         if (parent) rig.parts[i].parent = PartAt(rig, parent.Text(), parent);
-        for (int above = rig.parts[i].parent; above != RigDefinition::kNone; above = rig.parts[above].parent) {
+        for (int above = rig.parts[i].parent; above != RigDefinition::kNone;
+             above = rig.parts[above].parent) {
             if (above == i) parent.Fail("leads back to this part");
         }
     }
 }
 
-Track Constant(float value) { return {{{0, value, Ease::Step}}}; }
+Track Constant(float value) {
+    return {{{0, value, Ease::Step}}};
+}
 
 Track ParseTrack(const DataNode& entry, Channel channel) {
     if (!entry.IsList()) return Constant(entry.Float());
@@ -46,16 +49,22 @@ Track ParseTrack(const DataNode& entry, Channel channel) {
         const auto ease = fields.size() > 2 ? EaseNamed(fields[2].Text()) : Ease::InOutSine;
         if (!ease) key.Fail("names no known ease");
         if (!track.keys.empty() && fields[0].Float() < track.keys.back().time) key.Fail("goes back in time");
-        track.keys.push_back({fields[0].Float(), fields[1].Float(), channel == Channel::Visible ? Ease::Step : *ease});
+        track.keys.push_back(
+            {fields[0].Float(), fields[1].Float(), channel == Channel::Visible ? Ease::Step : *ease});
     }
     if (track.keys.empty()) entry.Fail("has no keys");
     return track;
 }
 
 void ParseTracks(Clip& clip, int part, const DataNode& table) {
-    static const std::map<std::string, Channel> kChannels{
-        {"x", Channel::X},       {"y", Channel::Y},       {"rotation", Channel::Rotation}, {"scale", Channel::Scale},
-        {"sx", Channel::ScaleX}, {"sy", Channel::ScaleY}, {"alpha", Channel::Alpha},       {"visible", Channel::Visible}};
+    static const std::map<std::string, Channel> kChannels{{"x", Channel::X},
+                                                          {"y", Channel::Y},
+                                                          {"rotation", Channel::Rotation},
+                                                          {"scale", Channel::Scale},
+                                                          {"sx", Channel::ScaleX},
+                                                          {"sy", Channel::ScaleY},
+                                                          {"alpha", Channel::Alpha},
+                                                          {"visible", Channel::Visible}};
     for (const auto& [name, entry] : table.Entries()) {
         const auto channel = kChannels.find(name);
         if (channel == kChannels.end()) entry.Fail("is not something that a clip can change");
@@ -77,11 +86,13 @@ void ParseEvents(Clip& clip, const DataNode& list) {
         if (fields[0].Float() < 0 || fields[0].Float() > clip.length) event.Fail("lies outside the clip");
         clip.events.emplace_back(fields[0].Float(), fields[1].Text());
     }
-    std::stable_sort(clip.events.begin(), clip.events.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](auto& a, auto& b) { return a.first < b.first; });
 }
 
 Clip ParseClip(const RigDefinition& rig, const std::string& name, const DataNode& entry) {
-    static const std::set<std::string> kSettings{"like", "length", "loop", "next", "palette", "show", "hide", "events"};
+    static const std::set<std::string> kSettings{"like",    "length", "loop", "next",
+                                                 "palette", "show",   "hide", "events"};
     Clip clip;
     if (const DataNode like = entry["like"]) {
         if (!rig.ClipNamed(like.Text())) like.Fail("names no earlier clip");
@@ -106,11 +117,13 @@ Clip ParseClip(const RigDefinition& rig, const std::string& name, const DataNode
 }  // namespace
 
 float RigDefinition::Track::ValueAt(float time) const {
-    const auto after = std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time; });
+    const auto after =
+        std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time; });
     if (after == keys.begin()) return keys.front().value;
     if (after == keys.end()) return keys.back().value;
     const Key& before = *(after - 1);
-    return Lerp(before.value, after->value, Eased(after->ease, (time - before.time) / (after->time - before.time)));
+    return Lerp(before.value, after->value,
+                Eased(after->ease, (time - before.time) / (after->time - before.time)));
 }
 
 std::shared_ptr<const RigDefinition> RigDefinition::Load(const std::string& name) {
@@ -127,19 +140,22 @@ RigDefinition RigDefinition::Parse(const DataNode& file) {
     for (const auto& [name, entry] : file["clip"].Entries()) rig.clips.push_back(ParseClip(rig, name, entry));
 
     for (const Clip& clip : rig.clips) {
-        if (!clip.next.empty() && !rig.ClipNamed(clip.next)) file["clip"][clip.name]["next"].Fail("names no clip");
+        if (!clip.next.empty() && !rig.ClipNamed(clip.next))
+            file["clip"][clip.name]["next"].Fail("names no clip");
     }
     if (file["initial"] && !rig.ClipNamed(rig.initial)) file["initial"].Fail("names no clip");
     return rig;
 }
 
 int RigDefinition::PartNamed(std::string_view name) const {
-    const auto found = std::find_if(parts.begin(), parts.end(), [name](const Part& part) { return part.name == name; });
+    const auto found =
+        std::find_if(parts.begin(), parts.end(), [name](const Part& part) { return part.name == name; });
     return found == parts.end() ? kNone : static_cast<int>(found - parts.begin());
 }
 
 const RigDefinition::Clip* RigDefinition::ClipNamed(std::string_view name) const {
-    const auto found = std::find_if(clips.begin(), clips.end(), [name](const Clip& clip) { return clip.name == name; });
+    const auto found =
+        std::find_if(clips.begin(), clips.end(), [name](const Clip& clip) { return clip.name == name; });
     return found == clips.end() ? nullptr : &*found;
 }
 

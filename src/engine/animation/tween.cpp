@@ -11,7 +11,8 @@ Tween& TweenRunner::Run(const Tracked& owner, Tween tween) {
 
 void TweenRunner::Stop(const Tracked& owner, std::string_view key) {
     for (Running& running : running_) {
-        if (running.owner.Get() == &owner && (key.empty() || running.tween.key == key)) running.owner = nullptr;
+        if (running.owner.Get() == &owner && (key.empty() || running.tween.key == key))
+            running.owner = nullptr;
     }
 }
 

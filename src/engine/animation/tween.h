@@ -52,6 +52,8 @@ private:
     std::list<Running> running_;
 };
 
-inline TweenRunner& Tweens() { return TweenRunner::Current(); }
+inline TweenRunner& Tweens() {
+    return TweenRunner::Current();
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@ void AudioSource::PlayFrom(float seconds) {
     Begin(clip, /*isOneShot=*/false, seconds);
 }
 
-void AudioSource::PlayOneShot(const AudioClip& sound) { Begin(sound, /*isOneShot=*/true, 0); }
+void AudioSource::PlayOneShot(const AudioClip& sound) {
+    Begin(sound, /*isOneShot=*/true, 0);
+}
 
 void AudioSource::Begin(const AudioClip& sound, bool isOneShot, float fromSeconds) {
     if (!sound) return;
@@ -20,14 +22,18 @@ void AudioSource::Begin(const AudioClip& sound, bool isOneShot, float fromSecond
                         Mixer::Current().Start(sound, fromSeconds, Gain(), loop && !isOneShot)});
 }
 
-void AudioSource::Stop() { playing_.clear(); }
+void AudioSource::Stop() {
+    playing_.clear();
+}
 
 bool AudioSource::IsOver(const Playing& playing, double margin) const {
     if (loop && !playing.isOneShot) return false;
     return Time().RealNow() - playing.startedAt >= playing.clip.Length() + margin;
 }
 
-bool AudioSource::IsPlaying() const { return !NowPlaying().empty(); }
+bool AudioSource::IsPlaying() const {
+    return !NowPlaying().empty();
+}
 
 std::string_view AudioSource::NowPlaying() const {
     for (auto playing = playing_.rbegin(); playing != playing_.rend(); ++playing) {
@@ -45,7 +51,9 @@ const AudioSource::Playing* AudioSource::MainClip() const {
 
 float AudioSource::PlaybackTime() const {
     const Playing* playing = MainClip();
-    return playing ? static_cast<float>(std::fmod(Time().RealNow() - playing->startedAt, playing->clip.Length())) : 0;
+    return playing
+               ? static_cast<float>(std::fmod(Time().RealNow() - playing->startedAt, playing->clip.Length()))
+               : 0;
 }
 
 void AudioSource::SetPlaybackTime(float seconds) {

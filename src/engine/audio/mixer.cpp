@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -32,7 +33,9 @@ Chunk Decode(const std::string& path) {
     return {chunk, Mix_FreeChunk};
 }
 
-bool IsReady(const Samples& samples) { return samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+bool IsReady(const Samples& samples) {
+    return samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 }  // namespace
 
@@ -40,7 +43,8 @@ class Mixer::Output {
 public:
     Output() {
         const auto fill = [](void* self, Uint8* bytes, int count) {
-            static_cast<Output*>(self)->Fill({reinterpret_cast<std::int16_t*>(bytes), static_cast<std::size_t>(count) / 2});
+            static_cast<Output*>(self)->Fill(
+                {reinterpret_cast<std::int16_t*>(bytes), static_cast<std::size_t>(count) / 2});
         };
         Mix_HookMusic(fill, this);
     }
@@ -56,7 +60,8 @@ public:
     void Add(const std::shared_ptr<Voice>& voice, const AudioClip& clip, float fromSeconds) {
         Decoded& decoded = decoded_[clip.Name()];
         if (!decoded.samples.valid()) {
-            decoded = {std::async(std::launch::async, Decode, assets::PathOf(clip.AssetName())), clip.Length()};
+            decoded = {std::async(std::launch::async, Decode, assets::PathOf(clip.AssetName())),
+                       clip.Length()};
         }
         decoded.lastVoice = voice;
         const Samples samples = decoded.samples;
@@ -64,7 +69,8 @@ public:
 
         const std::scoped_lock lock(mutex_);
         std::erase_if(playing_, [](const Playing& each) { return each.voice.expired() && each.gain == 0; });
-        playing_.push_back({voice, samples, static_cast<std::size_t>(fromSeconds * kRate) * kChannels, voice->gain});
+        playing_.push_back(
+            {voice, samples, static_cast<std::size_t>(fromSeconds * kRate) * kChannels, voice->gain});
     }
 
     std::atomic<bool> paused = false;
@@ -75,7 +81,9 @@ private:
         float seconds = 0;
         std::weak_ptr<Voice> lastVoice;
 
-        bool CanBeFreed() const { return seconds > kLongestEffectSeconds && lastVoice.expired() && IsReady(samples); }
+        bool CanBeFreed() const {
+            return seconds > kLongestEffectSeconds && lastVoice.expired() && IsReady(samples);
+        }
     };
     struct Playing {
         std::weak_ptr<Voice> voice;
@@ -126,7 +134,8 @@ Mixer::~Mixer() = default;
 
 bool Mixer::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kFramesInABuffer, nullptr, /*allowed_changes=*/0) != 0) {
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kFramesInABuffer, nullptr,
+                            /*allowed_changes=*/0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

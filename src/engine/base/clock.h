@@ -39,6 +39,8 @@ private:
     std::int64_t frame_ = 0;
 };
 
-inline Clock& Time() { return Clock::Current(); }
+inline Clock& Time() {
+    return Clock::Current();
+}
 
 }  // namespace engine

@@ -43,14 +43,19 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 Color Color::MixedWith(const Color& other, float share) const {
-    return {Lerp(r, other.r, share), Lerp(g, other.g, share), Lerp(b, other.b, share), Lerp(a, other.a, share)};
+    return {Lerp(r, other.r, share), Lerp(g, other.g, share), Lerp(b, other.b, share),
+            Lerp(a, other.a, share)};
 }
 
 std::uint32_t Color::Rgb() const {
-    const auto byte = [](float channel) { return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255)); };
+    const auto byte = [](float channel) {
+        return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255));
+    };
     return byte(r) << 16 | byte(g) << 8 | byte(b);
 }
 
-std::string Color::Css() const { return fmt::format("#{:06x}", Rgb()); }
+std::string Color::Css() const {
+    return fmt::format("#{:06x}", Rgb());
+}
 
 }  // namespace engine

@@ -25,11 +25,16 @@ Console& TheConsole() {
 
 /// The terminal code for a tag, or null for text that only looks like one.
 const char* TerminalCode(std::string_view tag) {
-    static const std::map<std::string_view, const char*> kCodes{
-        {"<b>", "\033[1m"},           {"</b>", "\033[22m"},           {"</color>", "\033[39m"},
-        {"<color=white>", "\033[39m"}, {"<color=yellow>", "\033[93m"}, {"<color=red>", "\033[91m"},
-        {"<color=navy>", "\033[34m"},  {"<color=darkblue>", "\033[94m"}, {"<color=maroon>", "\033[31m"},
-        {"<color=teal>", "\033[36m"}};
+    static const std::map<std::string_view, const char*> kCodes{{"<b>", "\033[1m"},
+                                                                {"</b>", "\033[22m"},
+                                                                {"</color>", "\033[39m"},
+                                                                {"<color=white>", "\033[39m"},
+                                                                {"<color=yellow>", "\033[93m"},
+                                                                {"<color=red>", "\033[91m"},
+                                                                {"<color=navy>", "\033[34m"},
+                                                                {"<color=darkblue>", "\033[94m"},
+                                                                {"<color=maroon>", "\033[31m"},
+                                                                {"<color=teal>", "\033[36m"}};
     if (const auto found = kCodes.find(tag); found != kCodes.end()) return found->second;
     return tag.starts_with("<color=") ? "" : nullptr;
 }

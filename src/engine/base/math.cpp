@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-float Determinant(const Affine& m) { return m.x.x * m.y.y - m.x.y * m.y.x; }
+float Determinant(const Affine& m) {
+    return m.x.x * m.y.y - m.x.y * m.y.x;
+}
 
 }  // namespace
 

@@ -13,10 +13,18 @@ namespace engine {
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 
-constexpr float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
-constexpr float Degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
-constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-inline float Length(Vec2 v) { return std::hypot(v.x, v.y); }
+constexpr float Radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+constexpr float Degrees(float radians) {
+    return radians * 180 / std::numbers::pi_v<float>;
+}
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+inline float Length(Vec2 v) {
+    return std::hypot(v.x, v.y);
+}
 
 /// Not clamped, so that an easing may overshoot. Exact at both ends.
 template <class T>

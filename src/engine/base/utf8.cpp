@@ -7,11 +7,15 @@
 namespace engine::utf8 {
 namespace {
 
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+}
 
 }  // namespace
 
-std::size_t Length(std::string_view text) { return std::count_if(text.begin(), text.end(), StartsCharacter); }
+std::size_t Length(std::string_view text) {
+    return std::count_if(text.begin(), text.end(), StartsCharacter);
+}
 
 std::string_view Prefix(std::string_view text, std::size_t characters) {
     for (std::size_t at = 0; at < text.size(); ++at) {

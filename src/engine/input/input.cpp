@@ -8,7 +8,9 @@ bool InputState::KeyPressed(Key key) const {
     return !typed_.empty() && std::find(typed_.begin(), typed_.end(), Typing(key)) != typed_.end();
 }
 
-bool InputState::TakeBackPress() { return std::erase(typed_, Typing(Key::Back)) > 0; }
+bool InputState::TakeBackPress() {
+    return std::erase(typed_, Typing(Key::Back)) > 0;
+}
 
 void InputState::CaptureBack(const Tracked& owner, std::function<void()> handler) {
     ReleaseBack(owner);
@@ -41,7 +43,8 @@ void InputState::Apply(const input::PointerButton& report) {
 }
 
 void InputState::Apply(const input::Finger& report) {
-    const auto touch = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& each) { return each.id == report.id; });
+    const auto touch = std::find_if(touches_.begin(), touches_.end(),
+                                    [&](const Touch& each) { return each.id == report.id; });
     if (touch == touches_.end()) {
         if (report.down) touches_.push_back({report.id, report.position, {}});
     } else if (report.down) {

@@ -99,6 +99,8 @@ private:
     std::vector<Captor> captors_;
 };
 
-inline InputState& Input() { return InputState::Current(); }
+inline InputState& Input() {
+    return InputState::Current();
+}
 
 }  // namespace engine

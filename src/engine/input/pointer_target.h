@@ -31,7 +31,8 @@ public:
 /// A box in the world that takes taps, centred on its object. Disable it to let them through.
 class Collider final : public PointerTarget {
 public:
-    explicit Collider(Vec2 boxSize, std::string controlId = {}) : PointerTarget(std::move(controlId)), size(boxSize) {}
+    explicit Collider(Vec2 boxSize, std::string controlId = {})
+        : PointerTarget(std::move(controlId)), size(boxSize) {}
 
     Vec2 size;
     Vec2 offset;

@@ -27,7 +27,9 @@ public:
     Vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
     /// Screen pixels to a design pixel.
-    float ScreenScale() const { return std::min(screenSize_.x / kDesignSize.x, screenSize_.y / kDesignSize.y); }
+    float ScreenScale() const {
+        return std::min(screenSize_.x / kDesignSize.x, screenSize_.y / kDesignSize.y);
+    }
     /// The screen in design pixels: at least 1080 x 1920, and larger along one side.
     Vec2 CanvasSize() const { return screenSize_ / ScreenScale(); }
     /// From the canvas (centred, y up) to screen pixels (from the top left, y down).
@@ -50,7 +52,9 @@ public:
     /// The screen's sleep time-out is off.
     bool neverSleep = false;
     std::function<std::string()> readClipboard = [this] { return clipboard_; };
-    std::function<void(const std::string&)> writeClipboard = [this](const std::string& text) { clipboard_ = text; };
+    std::function<void(const std::string&)> writeClipboard = [this](const std::string& text) {
+        clipboard_ = text;
+    };
 
     Event<> reachabilityChanged;
     /// For services that are not components: the start of every frame, pause and resume, and the end.
@@ -66,7 +70,9 @@ private:
     bool quitRequested_ = false;
 };
 
-inline PlatformState& Platform() { return PlatformState::Current(); }
+inline PlatformState& Platform() {
+    return PlatformState::Current();
+}
 
 /// Stops in the debugger if one is attached, and otherwise goes on.
 void DebugBreak();

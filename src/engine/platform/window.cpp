@@ -68,7 +68,8 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
     const SDL_Keysym& pressed = event.keysym;
     const bool isV = pressed.sym == SDLK_v || pressed.scancode == SDL_SCANCODE_V;
-    if ((isV && pressed.mod & KMOD_CTRL) || (pressed.sym == SDLK_INSERT && pressed.mod & KMOD_SHIFT)) return Key::Paste;
+    if ((isV && pressed.mod & KMOD_CTRL) || (pressed.sym == SDLK_INSERT && pressed.mod & KMOD_SHIFT))
+        return Key::Paste;
 
     const auto found = kKeys.find(pressed.sym);
     if (found == kKeys.end() || (event.repeat && found->second == Key::Back)) return std::nullopt;
@@ -79,7 +80,8 @@ Vec2 InitialSize(const WindowSettings& settings) {
     constexpr float kRoomForTitleBar = 60;
     SDL_Rect desktop;
     if (!settings.fitsDesktop || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return settings.size;
-    return settings.size * std::min(1.0f, (static_cast<float>(desktop.h) - kRoomForTitleBar) / settings.size.y);
+    return settings.size *
+           std::min(1.0f, (static_cast<float>(desktop.h) - kRoomForTitleBar) / settings.size.y);
 }
 
 class Window {
@@ -87,7 +89,8 @@ public:
     Window(Engine& engine, const WindowSettings& settings) : engine_(engine) {
         const Vec2 size = InitialSize(settings);
         window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_RESIZABLE));
+                                       static_cast<int>(size.x), static_cast<int>(size.y),
+                                       SDL_WINDOW_RESIZABLE));
         if (!window_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
         SDL_SetWindowMinimumSize(window_.get(), 180, 320);
         SetIcon(settings.icon);
@@ -121,10 +124,12 @@ public:
 
 private:
     void SetIcon(const Sprite& icon) {
-        const SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, kIconSide, kIconSide, 32, SDL_PIXELFORMAT_ARGB8888));
+        const SdlSurface surface(
+            SDL_CreateRGBSurfaceWithFormat(0, kIconSide, kIconSide, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!icon || !surface) return;
         const Surface view(cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
-                                                               CAIRO_FORMAT_ARGB32, kIconSide, kIconSide, surface->pitch));
+                                                               CAIRO_FORMAT_ARGB32, kIconSide, kIconSide,
+                                                               surface->pitch));
         const Cairo cairo(cairo_create(view.get()));
         cairo_scale(cairo.get(), kIconSide / icon.Size().x, kIconSide / icon.Size().y);
         icon.Source()->Render(cairo.get());
@@ -161,8 +166,8 @@ private:
 
     void Handle(const SDL_WindowEvent& event) {
         if (event.event == SDL_WINDOWEVENT_MINIMIZED) engine_.SetPaused(true);
-        const bool isBack = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
-                            event.event == SDL_WINDOWEVENT_SHOWN;
+        const bool isBack = event.event == SDL_WINDOWEVENT_RESTORED ||
+                            event.event == SDL_WINDOWEVENT_MAXIMIZED || event.event == SDL_WINDOWEVENT_SHOWN;
         if (isBack) engine_.SetPaused(false);
     }
 
@@ -175,7 +180,8 @@ private:
 
     void Handle(const SDL_TouchFingerEvent& event) {
         if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-        Input().Report(input::Finger{event.fingerId, Vec2{event.x, event.y} * size_ - area_.min, event.type != SDL_FINGERUP});
+        Input().Report(input::Finger{event.fingerId, Vec2{event.x, event.y} * size_ - area_.min,
+                                     event.type != SDL_FINGERUP});
     }
 
     void MovePointer(int x, int y) { Input().Report(input::PointerMoved{Vec2{x, y} - area_.min}); }
@@ -186,8 +192,9 @@ private:
         if (!screen || Vec2(screen->w, screen->h) != size_) return;
         const Uint32 format = screen->format->format;
         const bool direct = format == SDL_PIXELFORMAT_RGB888;
-        const SdlSurface staging(direct ? nullptr
-                                        : SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888));
+        const SdlSurface staging(
+            direct ? nullptr
+                   : SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888));
         DrawOn(direct ? *screen : *staging);
         if (!direct) SDL_BlitSurface(staging.get(), nullptr, screen, nullptr);
         SDL_UpdateWindowSurface(window_.get());
@@ -196,7 +203,8 @@ private:
     void DrawOn(SDL_Surface& surface) {
         if (area_.Size() != size_) SDL_FillRect(&surface, nullptr, kBarColour);
         const int pixelsPerRow = surface.pitch / 4;
-        const auto corner = static_cast<std::ptrdiff_t>(area_.min.y) * pixelsPerRow + static_cast<int>(area_.min.x);
+        const auto corner =
+            static_cast<std::ptrdiff_t>(area_.min.y) * pixelsPerRow + static_cast<int>(area_.min.x);
         engine_.Draw({static_cast<std::uint32_t*>(surface.pixels) + corner, static_cast<int>(area_.Size().x),
                       static_cast<int>(area_.Size().y), pixelsPerRow});
     }

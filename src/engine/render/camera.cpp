@@ -13,7 +13,9 @@ Camera* Camera::Main() {
     return main;
 }
 
-float Camera::Aspect() { return Platform().ScreenSize().x / Platform().ScreenSize().y; }
+float Camera::Aspect() {
+    return Platform().ScreenSize().x / Platform().ScreenSize().y;
+}
 
 Affine Camera::WorldToScreen() const {
     const Vec2 screen = Platform().ScreenSize();

@@ -30,7 +30,8 @@ void Flatten(const std::vector<Node>& nodes, std::vector<DisplayItem>& items) {
     std::stable_sort(order.begin(), order.end(), [](const Node* a, const Node* b) {
         return std::tie(a->sorting, b->depth) < std::tie(b->sorting, a->depth);
     });
-    for (const Node* node : order) node->item.visual ? items.push_back(node->item) : Flatten(node->members, items);
+    for (const Node* node : order)
+        node->item.visual ? items.push_back(node->item) : Flatten(node->members, items);
 }
 
 class Collector {
@@ -81,7 +82,8 @@ private:
         for (const auto& component : object.Components()) {
             auto* visual = component->IsActiveAndEnabled() ? dynamic_cast<Visual*>(component.get()) : nullptr;
             if (!visual || !context.at.toScreen.IsInvertible()) continue;
-            nodes.push_back({context.onCanvas ? Sorting{} : visual->sorting, context.depth, {visual, context.at}});
+            nodes.push_back(
+                {context.onCanvas ? Sorting{} : visual->sorting, context.depth, {visual, context.at}});
         }
         if (object.clipsChildren) {
             context.at.clip = context.at.clip.Intersection(context.at.toScreen.Bounds(context.at.rect));
@@ -94,6 +96,8 @@ private:
 
 }  // namespace
 
-std::vector<DisplayItem> BuildDisplayList() { return Collector().Collect(); }
+std::vector<DisplayItem> BuildDisplayList() {
+    return Collector().Collect();
+}
 
 }  // namespace engine

@@ -18,29 +18,38 @@ Surface Wrap(const FrameBuffer& buffer) {
                                                        buffer.pixelsPerRow * 4));
 }
 
-bool IsUpright(const Affine& m) { return std::abs(m.x.y) + std::abs(m.y.x) < 1e-4f * std::abs(m.x.x); }
+bool IsUpright(const Affine& m) {
+    return std::abs(m.x.y) + std::abs(m.y.x) < 1e-4f * std::abs(m.x.x);
+}
 
 Rect Rounded(const Rect& rect) {
-    return {{std::round(rect.min.x), std::round(rect.min.y)}, {std::round(rect.max.x), std::round(rect.max.y)}};
+    return {{std::round(rect.min.x), std::round(rect.min.y)},
+            {std::round(rect.max.x), std::round(rect.max.y)}};
 }
 
 /// Rounded up, so that tiles laid side by side leave no seam.
-int WholePixels(float length) { return static_cast<int>(std::clamp(std::ceil(length - 0.01f), 1.0f, kAbsurdPixels)); }
+int WholePixels(float length) {
+    return static_cast<int>(std::clamp(std::ceil(length - 0.01f), 1.0f, kAbsurdPixels));
+}
 
 void Trace(cairo_t* cairo, std::span<const Vec2> polygon, const Affine& toScreen) {
-    for (const Vec2 corner : polygon) {
+    for (const Vec2& corner : polygon) {
         const Vec2 point = toScreen * corner;
         cairo_line_to(cairo, point.x, point.y);
     }
     cairo_close_path(cairo);
 }
 
-std::array<Vec2, 4> Corners(const Rect& rect) { return {rect.min, rect.At({1, 0}), rect.max, rect.At({0, 1})}; }
+std::array<Vec2, 4> Corners(const Rect& rect) {
+    return {rect.min, rect.At({1, 0}), rect.max, rect.At({0, 1})};
+}
 
 }  // namespace
 
 Screenshot::Screenshot(Vec2 size)
-    : width(static_cast<int>(size.x)), height(static_cast<int>(size.y)), pixels(std::size_t{1} * width * height) {}
+    : width(static_cast<int>(size.x)),
+      height(static_cast<int>(size.y)),
+      pixels(std::size_t{1} * width * height) {}
 
 bool Screenshot::SavePng(const std::string& path) {
     return cairo_surface_write_to_png(Wrap(Buffer()).get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
@@ -98,7 +107,8 @@ void Painter::Draw(const Sprite& sprite, const Affine& toScreen, Color tint, Mot
 
     // Mirroring is done once, in the raster: the fast ways to copy pixels all go left to right.
     const bool upright = IsUpright(toScreen);
-    const RasterCache::Look wanted{WholePixels(shown.x), WholePixels(shown.y), tint.Rgb(), upright && toScreen.x.x < 0};
+    const RasterCache::Look wanted{WholePixels(shown.x), WholePixels(shown.y), tint.Rgb(),
+                                   upright && toScreen.x.x < 0};
     const Rect covered = toScreen.Bounds(bounds);
     if (covered.Intersection(state_->clip).IsEmpty()) return state_->rasters.Prepare(sprite.Source(), wanted);
 
@@ -107,8 +117,9 @@ void Painter::Draw(const Sprite& sprite, const Affine& toScreen, Color tint, Mot
         return state_->Copy(raster.pixels.get(), Rounded(covered).min, tint.a);
     }
     const Vec2 pixel = bounds.Size() / Vec2{raster.look.width, raster.look.height};
-    const Affine rasterToSprite = wanted.mirrored ? Affine::Placement(bounds.At({1, 0}), 0, {-pixel.x, pixel.y})
-                                                  : Affine::Placement(bounds.min, 0, pixel);
+    const Affine rasterToSprite = wanted.mirrored
+                                      ? Affine::Placement(bounds.At({1, 0}), 0, {-pixel.x, pixel.y})
+                                      : Affine::Placement(bounds.min, 0, pixel);
     state_->Stretch(raster.pixels.get(), toScreen * rasterToSprite, tint.a);
 }
 
@@ -141,6 +152,8 @@ void Painter::PushClip(std::span<const Vec2> polygon, const Affine& toScreen) {
     cairo_clip(state_->cairo.get());
 }
 
-void Painter::PopClip() { cairo_restore(state_->cairo.get()); }
+void Painter::PopClip() {
+    cairo_restore(state_->cairo.get());
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-float Within(ParticleSettings::Range range) { return CosmeticRng().Range(range.min, range.max); }
+float Within(ParticleSettings::Range range) {
+    return CosmeticRng().Range(range.min, range.max);
+}
 
 template <class T>
 T OneOf(const std::vector<T>& choices) {
@@ -68,8 +70,8 @@ void ParticleSystem::Draw(Painter& painter, const Placement& at) {
         const float alpha = settings.fade > 0 ? Clamp01((1 - progress) / settings.fade) : 1;
         const Affine placed = Affine::Placement(particle.position, particle.angle, {scale, -scale}) *
                               Affine::Translation(-particle.sprite.Bounds().Centre());
-        painter.Draw(particle.sprite, toScreen * placed, ColorAt(at) * particle.color * kWhite.WithAlpha(alpha),
-                     Painter::Motion::Smooth);
+        painter.Draw(particle.sprite, toScreen * placed,
+                     ColorAt(at) * particle.color * kWhite.WithAlpha(alpha), Painter::Motion::Smooth);
     }
 }
 

@@ -18,7 +18,9 @@ constexpr std::size_t kBudgetInScreens = 10;
 constexpr float kMaxStretch = 1.5f;
 constexpr float kHeadroom = 1.25f;
 
-std::size_t Area(const Look& look) { return static_cast<std::size_t>(look.width) * look.height; }
+std::size_t Area(const Look& look) {
+    return static_cast<std::size_t>(look.width) * look.height;
+}
 
 Look Scaled(Look look, double factor) {
     factor = std::min(factor, std::sqrt(kMaxPixels / static_cast<double>(Area(look))));
@@ -52,13 +54,15 @@ Surface Rasterise(const Picture& picture, const Look& look) {
 
     // An opaque picture is copied, not blended.
     const auto pixels = PixelsOf(surface);
-    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t argb) { return argb >> 24 == 0xff; });
+    const bool opaque =
+        std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t argb) { return argb >> 24 == 0xff; });
     return opaque ? Copy(surface, CAIRO_FORMAT_RGB24, look) : std::move(surface);
 }
 
 std::uint32_t Tinted(std::uint32_t argb, std::uint32_t tint) {
     std::uint32_t result = argb & 0xff000000;
-    for (const int shift : {0, 8, 16}) result |= (argb >> shift & 0xff) * (tint >> shift & 0xff) / 255 << shift;
+    for (const int shift : {0, 8, 16})
+        result |= (argb >> shift & 0xff) * (tint >> shift & 0xff) / 255 << shift;
     return result;
 }
 
@@ -94,7 +98,8 @@ const RasterCache::Raster& RasterCache::Get(const std::shared_ptr<const Picture>
 void RasterCache::Prepare(const std::shared_ptr<const Picture>& picture, Look wanted) {
     if (alwaysSharp_) return;
     Entry& entry = EntryOf(picture);
-    for (Raster& raster : entry.rasters) raster.usedInFrame = std::max(raster.usedInFrame, frame_ - kFramesToSettle);
+    for (Raster& raster : entry.rasters)
+        raster.usedInFrame = std::max(raster.usedInFrame, frame_ - kFramesToSettle);
     if (entry.rasters.empty() && HasTimeToSpare()) FindOrMake(entry, *picture, Scaled(wanted, 1));
 }
 
@@ -114,8 +119,9 @@ RasterCache::Look RasterCache::ChooseSize(Entry& entry, Look wanted) {
     };
     for (const Raster& raster : entry.rasters) {
         const Look& look = raster.look;
-        const bool largeEnough = static_cast<float>(look.width) * kMaxStretch >= static_cast<float>(wanted.width) &&
-                                 static_cast<float>(look.height) * kMaxStretch >= static_cast<float>(wanted.height);
+        const bool largeEnough =
+            static_cast<float>(look.width) * kMaxStretch >= static_cast<float>(wanted.width) &&
+            static_cast<float>(look.height) * kMaxStretch >= static_cast<float>(wanted.height);
         if (largeEnough && (!nearest || distance(look) < distance(*nearest))) nearest = &look;
     }
     if (!nearest) return Scaled(wanted, kHeadroom);
@@ -134,7 +140,9 @@ bool RasterCache::HasSettled(Entry& entry, Look wanted) const {
     return false;
 }
 
-bool RasterCache::HasTimeToSpare() const { return spentThisFrame_ < kSpareTimeInAFrame; }
+bool RasterCache::HasTimeToSpare() const {
+    return spentThisFrame_ < kSpareTimeInAFrame;
+}
 
 RasterCache::Raster& RasterCache::FindOrMake(Entry& entry, const Picture& picture, Look look) {
     for (Raster& raster : entry.rasters) {
@@ -144,7 +152,8 @@ RasterCache::Raster& RasterCache::FindOrMake(Entry& entry, const Picture& pictur
     }
     const Look plain{look.width, look.height};
     if (look != plain) {
-        return entry.rasters.emplace_back(Raster{look, Variant(FindOrMake(entry, picture, plain).pixels, look), frame_});
+        return entry.rasters.emplace_back(
+            Raster{look, Variant(FindOrMake(entry, picture, plain).pixels, look), frame_});
     }
     const auto start = std::chrono::steady_clock::now();
     Surface pixels = Rasterise(picture, look);
@@ -157,14 +166,15 @@ void RasterCache::Evict(std::size_t budgetBytes) {
 
     std::vector<std::pair<std::int64_t, std::size_t>> uses;
     for (const auto& [picture, entry] : entries_) {
-        for (const Raster& raster : entry.rasters) uses.emplace_back(raster.usedInFrame, Area(raster.look) * 4);
+        for (const Raster& raster : entry.rasters)
+            uses.emplace_back(raster.usedInFrame, Area(raster.look) * 4);
     }
     std::sort(uses.rbegin(), uses.rend());
 
     // The most recently used stay as far as the budget goes, and those of the last frame in any case.
     std::size_t bytes = 0;
-    const auto firstOver =
-        std::find_if(uses.begin(), uses.end(), [&](const auto& use) { return (bytes += use.second) > budgetBytes; });
+    const auto firstOver = std::find_if(uses.begin(), uses.end(),
+                                        [&](const auto& use) { return (bytes += use.second) > budgetBytes; });
     if (firstOver == uses.end()) return;
     const std::int64_t oldestKept = std::min(firstOver->first + 1, frame_ - 1);
     for (auto& [picture, entry] : entries_) {

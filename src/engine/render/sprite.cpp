@@ -46,22 +46,27 @@ public:
             if (!rsvg_handle_has_sub(Handle(), element.c_str())) Fail("has no element " + element);
             rsvg_handle_get_geometry_for_layer(Handle(), element.c_str(), &page, &ink, nullptr, nullptr);
         }
-        return {{std::floor(ink.x), std::floor(ink.y)}, {std::ceil(ink.x + ink.width), std::ceil(ink.y + ink.height)}};
+        return {{std::floor(ink.x), std::floor(ink.y)},
+                {std::ceil(ink.x + ink.width), std::ceil(ink.y + ink.height)}};
     }
 
     void Render(cairo_t* cairo, const std::string& element) {
         const RsvgRectangle page = Page();
-        rsvg_handle_render_layer(Handle(), cairo, element.empty() ? nullptr : element.c_str(), &page, nullptr);
+        rsvg_handle_render_layer(Handle(), cairo, element.empty() ? nullptr : element.c_str(), &page,
+                                 nullptr);
     }
 
 private:
     RsvgHandle* Handle() {
         if (handle_) return handle_.get();
-        const auto bytes = [](const std::string& text) { return reinterpret_cast<const guint8*>(text.data()); };
+        const auto bytes = [](const std::string& text) {
+            return reinterpret_cast<const guint8*>(text.data());
+        };
         const std::string svg = svg_.empty() ? assets::Read(origin_) : std::move(svg_);
         GError* error = nullptr;
         handle_.reset(rsvg_handle_new_from_data(bytes(svg), svg.size(), &error));
-        if (handle_ && !css_.empty()) rsvg_handle_set_stylesheet(handle_.get(), bytes(css_), css_.size(), &error);
+        if (handle_ && !css_.empty())
+            rsvg_handle_set_stylesheet(handle_.get(), bytes(css_), css_.size(), &error);
         if (const std::unique_ptr<GError, Releaser<g_error_free>> failure{error}) {
             const std::string_view message = failure->message;
             Fail(message.substr(0, message.find('\n')));
@@ -77,7 +82,9 @@ private:
         return page;
     }
 
-    [[noreturn]] void Fail(std::string_view problem) const { throw AssetError(fmt::format("{}: {}", origin_, problem)); }
+    [[noreturn]] void Fail(std::string_view problem) const {
+        throw AssetError(fmt::format("{}: {}", origin_, problem));
+    }
 
     std::string origin_, svg_, css_;
     std::unique_ptr<RsvgHandle, Releaser<g_object_unref>> handle_;
@@ -123,7 +130,9 @@ Sprite::Sprite(std::string_view name) {
     picture_ = picture;
 }
 
-bool Sprite::Exists(std::string_view name) { return assets::Exists(SpriteName(name).file); }
+bool Sprite::Exists(std::string_view name) {
+    return assets::Exists(SpriteName(name).file);
+}
 
 Sprite Sprite::FromSvg(std::string svg, std::string_view palettes) {
     static std::map<std::string, std::weak_ptr<const Picture>> inUse;
@@ -142,6 +151,8 @@ const std::string& Sprite::Name() const {
     return picture_ ? picture_->Name() : kNone;
 }
 
-Rect Sprite::Bounds() const { return picture_ ? picture_->Bounds() : Rect{}; }
+Rect Sprite::Bounds() const {
+    return picture_ ? picture_->Bounds() : Rect{};
+}
 
 }  // namespace engine

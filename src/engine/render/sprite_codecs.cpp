@@ -18,7 +18,9 @@ public:
     BitmapPicture(std::string name, Surface pixels) : Picture(std::move(name)), pixels_(std::move(pixels)) {}
 
     Rect Bounds() const override {
-        return {{}, {cairo_image_surface_get_width(pixels_.get()), cairo_image_surface_get_height(pixels_.get())}};
+        return {
+            {},
+            {cairo_image_surface_get_width(pixels_.get()), cairo_image_surface_get_height(pixels_.get())}};
     }
     void Render(cairo_t* cairo) const override {
         cairo_set_source_surface(cairo, pixels_.get(), 0, 0);
@@ -37,7 +39,8 @@ unsigned BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
 }
 
 Vec2 DeclaredJpegSize(std::string_view bytes) {
-    for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xff'; at += 2 + BigEndian(bytes, at + 2, 2)) {
+    for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xff';
+         at += 2 + BigEndian(bytes, at + 2, 2)) {
         const unsigned marker = BigEndian(bytes, at + 1, 1);
         const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
         const bool canBeSkipped = marker == 0xc4 || (marker >= 0xdb && marker <= 0xfe);
@@ -56,8 +59,9 @@ Vec2 DeclaredSize(std::string_view bytes) {
 
 Surface Premultiplied(const SDL_Surface& argb) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb.w, argb.h));
-    SDL_PremultiplyAlpha(argb.w, argb.h, SDL_PIXELFORMAT_ARGB8888, argb.pixels, argb.pitch, SDL_PIXELFORMAT_ARGB8888,
-                         cairo_image_surface_get_data(surface.get()), cairo_image_surface_get_stride(surface.get()));
+    SDL_PremultiplyAlpha(argb.w, argb.h, SDL_PIXELFORMAT_ARGB8888, argb.pixels, argb.pitch,
+                         SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(surface.get()),
+                         cairo_image_surface_get_stride(surface.get()));
     cairo_surface_mark_dirty(surface.get());
     return surface;
 }
@@ -79,8 +83,10 @@ Sprite Sprite::Decode(std::string_view bytes, std::string name) {
     const Vec2 size = DeclaredSize(bytes);
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kMaxSide) return {};
 
-    const SdlSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    const SdlSurface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    const SdlSurface decoded(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const SdlSurface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                                  : nullptr);
     if (!argb) return {};
     return Sprite(std::make_shared<BitmapPicture>(std::move(name), Premultiplied(*argb)));
 }
@@ -100,9 +106,9 @@ std::string Sprite::EncodeJpeg(int quality) const {
     const Surface pixels = Flattened(*picture_);
     const int width = cairo_image_surface_get_width(pixels.get());
     const int height = cairo_image_surface_get_height(pixels.get());
-    const SdlSurface view(SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(pixels.get()), width, height,
-                                                             32, cairo_image_surface_get_stride(pixels.get()),
-                                                             SDL_PIXELFORMAT_RGB888));
+    const SdlSurface view(SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(pixels.get()), width, height, 32,
+        cairo_image_surface_get_stride(pixels.get()), SDL_PIXELFORMAT_RGB888));
 
     constexpr std::size_t kRoomForHeaders = 4096;
     std::string bytes(std::size_t{4} * width * height + kRoomForHeaders, '\0');

@@ -8,7 +8,9 @@ namespace engine {
 /// Shows a sprite at its own size. (Image is the one that fills a rectangle.)
 class SpriteRenderer final : public Renderer {
 public:
-    explicit SpriteRenderer(Sprite shown = {}, Sorting order = {}) : sprite(std::move(shown)) { sorting = order; }
+    explicit SpriteRenderer(Sprite shown = {}, Sorting order = {}) : sprite(std::move(shown)) {
+        sorting = order;
+    }
 
     Sprite sprite;
     /// The point of the sprite that lies on the object, as fractions from its bottom left.

@@ -21,8 +21,12 @@ constexpr std::string_view kObjectCharacter = "\xef\xbf\xbc";
 template <class T>
 using Owned = std::unique_ptr<T, Releaser<g_object_unref>>;
 
-float Pixels(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
-int PangoUnits(float pixels) { return static_cast<int>(pixels * PANGO_SCALE); }
+float Pixels(int pangoUnits) {
+    return static_cast<float>(pangoUnits) / PANGO_SCALE;
+}
+int PangoUnits(float pixels) {
+    return static_cast<int>(pixels * PANGO_SCALE);
+}
 
 PangoContext* Context() {
     static PangoContext* const context = [] {
@@ -60,18 +64,24 @@ std::vector<InlineSprite> TakeSpriteTags(std::string& text, const std::vector<Sp
 }
 
 std::string ValidUtf8(const std::string& text) {
-    const std::unique_ptr<char, Releaser<g_free>> valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+    const std::unique_ptr<char, Releaser<g_free>> valid(
+        g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
     return valid.get();
 }
 
-void SetColor(cairo_t* cairo, Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); }
+void SetColor(cairo_t* cairo, Color color) {
+    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+}
 
 }  // namespace
 
 class TextBlock::Layout final : public Picture {
 public:
     Layout(const std::string& text, const TextStyle& style, Vec2 box, const std::vector<Sprite>& sprites)
-        : text_(ValidUtf8(text)), sprites_(TakeSpriteTags(text_, sprites)), style_(style), fontSize_(style.size) {
+        : text_(ValidUtf8(text)),
+          sprites_(TakeSpriteTags(text_, sprites)),
+          style_(style),
+          fontSize_(style.size) {
         pango_layout_set_text(pango_.get(), text_.data(), static_cast<int>(text_.size()));
         if (style.wraps && box.x > 0) pango_layout_set_width(pango_.get(), PangoUnits(box.x));
         Arrange();
@@ -110,7 +120,8 @@ public:
 
     std::size_t CaretAt(float x) const {
         int offset = 0, trailing = 0;
-        pango_layout_line_x_to_index(lines_.front().pango, PangoUnits(x - lines_.front().origin.x), &offset, &trailing);
+        pango_layout_line_x_to_index(lines_.front().pango, PangoUnits(x - lines_.front().origin.x), &offset,
+                                     &trailing);
         return utf8::Length(std::string_view(text_).substr(0, offset)) + trailing;
     }
 
@@ -133,8 +144,11 @@ private:
             PangoRectangle ink, logical;
             pango_layout_line_get_extents(line, &ink, &logical);
             const float baseline = size_.y + fontSize_ * (kLineHeight / 2 + kBaselineBelowMiddle);
-            lines_.push_back({line, {0, baseline}, Pixels(logical.width),
-                              {{Pixels(ink.x), Pixels(ink.y)}, {Pixels(ink.x + ink.width), Pixels(ink.y + ink.height)}}});
+            lines_.push_back(
+                {line,
+                 {0, baseline},
+                 Pixels(logical.width),
+                 {{Pixels(ink.x), Pixels(ink.y)}, {Pixels(ink.x + ink.width), Pixels(ink.y + ink.height)}}});
             size_ = {std::max(size_.x, lines_.back().width), size_.y + fontSize_ * kLineHeight};
         }
         AlignLines();
@@ -212,21 +226,36 @@ private:
     Rect bounds_;
 };
 
-TextBlock::TextBlock(const std::string& text, const TextStyle& style, Vec2 box, const std::vector<Sprite>& inlineSprites)
+TextBlock::TextBlock(const std::string& text, const TextStyle& style, Vec2 box,
+                     const std::vector<Sprite>& inlineSprites)
     : layout_(std::make_shared<Layout>(text, style, box, inlineSprites)) {}
 
-Sprite TextBlock::AsSprite() const { return Sprite(layout_); }
+Sprite TextBlock::AsSprite() const {
+    return Sprite(layout_);
+}
 
-Vec2 TextBlock::Size() const { return layout_->Size(); }
+Vec2 TextBlock::Size() const {
+    return layout_->Size();
+}
 
-float TextBlock::FontSize() const { return layout_->FontSize(); }
+float TextBlock::FontSize() const {
+    return layout_->FontSize();
+}
 
-float TextBlock::CaretX(std::size_t index) const { return layout_->CaretX(index); }
+float TextBlock::CaretX(std::size_t index) const {
+    return layout_->CaretX(index);
+}
 
-std::size_t TextBlock::CaretAt(float x) const { return layout_->CaretAt(x); }
+std::size_t TextBlock::CaretAt(float x) const {
+    return layout_->CaretAt(x);
+}
 
 }  // namespace engine
 
 // Fontconfig keeps its tables by offsets, not pointers, so the leak checker takes them for lost.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

@@ -34,7 +34,8 @@ struct TextStyle {
 class TextBlock {
 public:
     /// A side of `box` that is 0 sets no limit.
-    TextBlock(const std::string& text, const TextStyle& style, Vec2 box, const std::vector<Sprite>& inlineSprites);
+    TextBlock(const std::string& text, const TextStyle& style, Vec2 box,
+              const std::vector<Sprite>& inlineSprites);
 
     /// The lines take up (0, 0) to Size() of it; outlines and tall letters may reach beyond.
     Sprite AsSprite() const;

@@ -63,7 +63,8 @@ struct Task : std::enable_shared_from_this<Task> {
         condition = nullptr;
         std::exchange(frame, nullptr).destroy();
         for (const auto& each : std::exchange(waiters, {})) {
-            if (const auto waiter = each.lock()) status == Status::Finished ? waiter->Resume() : waiter->Stop();
+            if (const auto waiter = each.lock())
+                status == Status::Finished ? waiter->Resume() : waiter->Stop();
         }
     }
 
@@ -83,13 +84,17 @@ constexpr double kTimeTolerance = 1e-5;
 
 }  // namespace
 
-bool RoutineHandle::IsRunning() const { return task_ && task_->IsRunning(); }
+bool RoutineHandle::IsRunning() const {
+    return task_ && task_->IsRunning();
+}
 
 void RoutineHandle::Stop() {
     if (const auto task = std::exchange(task_, nullptr)) task->Stop();
 }
 
-RoutinePromise::Wait RoutinePromise::await_transform(NextFrame) { return {}; }
+RoutinePromise::Wait RoutinePromise::await_transform(NextFrame) {
+    return {};
+}
 
 RoutinePromise::Wait RoutinePromise::await_transform(WaitSeconds wait) {
     task->condition = [end = Time().Now() + wait.seconds - kTimeTolerance] { return Time().Now() >= end; };
@@ -97,7 +102,9 @@ RoutinePromise::Wait RoutinePromise::await_transform(WaitSeconds wait) {
 }
 
 RoutinePromise::Wait RoutinePromise::await_transform(WaitRealSeconds wait) {
-    task->condition = [end = Time().RealNow() + wait.seconds - kTimeTolerance] { return Time().RealNow() >= end; };
+    task->condition = [end = Time().RealNow() + wait.seconds - kTimeTolerance] {
+        return Time().RealNow() >= end;
+    };
     return {};
 }
 

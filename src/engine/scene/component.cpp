@@ -18,7 +18,9 @@ void Component::SetEnabled(bool enabled) {
     Sync();
 }
 
-void Component::Remove() { Scenes().doomedComponents_.emplace_back(this); }
+void Component::Remove() {
+    Scenes().doomedComponents_.emplace_back(this);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (destroyed_ || !object_->IsActiveInHierarchy()) return {};

@@ -56,7 +56,8 @@ std::vector<GameObject*> GameObject::Children() const {
 
 bool GameObject::Search(const std::function<bool(GameObject&)>& visit) const {
     if (visit(const_cast<GameObject&>(*this))) return true;
-    return std::any_of(children_.begin(), children_.end(), [&](const auto& child) { return child->Search(visit); });
+    return std::any_of(children_.begin(), children_.end(),
+                       [&](const auto& child) { return child->Search(visit); });
 }
 
 GameObject* GameObject::Find(std::string_view descendantName) const {
@@ -68,7 +69,9 @@ GameObject* GameObject::Find(std::string_view descendantName) const {
     return match;
 }
 
-GameObject::Siblings& GameObject::OwnSiblings() const { return parent_ ? parent_->children_ : scene_->roots_; }
+GameObject::Siblings& GameObject::OwnSiblings() const {
+    return parent_ ? parent_->children_ : scene_->roots_;
+}
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     Siblings& siblings = OwnSiblings();
@@ -104,14 +107,21 @@ int GameObject::SiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = Detach();
     Siblings& siblings = OwnSiblings();
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())),
+                    std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
-Scene& GameObject::OwnScene() const { return parent_ ? parent_->OwnScene() : *scene_; }
+Scene& GameObject::OwnScene() const {
+    return parent_ ? parent_->OwnScene() : *scene_;
+}
 
-Rect GameObject::ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
+Rect GameObject::ParentRect() const {
+    return parent_ ? parent_->LocalRect() : Rect{};
+}
 
 Rect GameObject::LocalRect() const {
     return transform.RectIn(transform.anchorMin == transform.anchorMax ? Rect{} : ParentRect());
@@ -159,9 +169,13 @@ void GameObject::MarkActivity(std::vector<Component*>& affected) {
     for (const auto& child : children_) child->MarkActivity(affected);
 }
 
-void GameObject::Destroy() { Scenes().doomedObjects_.emplace_back(this); }
+void GameObject::Destroy() {
+    Scenes().doomedObjects_.emplace_back(this);
+}
 
-void GameObject::DestroyAfter(double seconds) { Add<Component>().StartRoutine(DestroyLater(*this, seconds)); }
+void GameObject::DestroyAfter(double seconds) {
+    Add<Component>().StartRoutine(DestroyLater(*this, seconds));
+}
 
 void GameObject::KeepAcrossScenes() {
     if (parent_) return parent_->KeepAcrossScenes();

@@ -27,7 +27,8 @@ SceneManager::Operation SceneManager::Load(std::string name, LoadMode mode) {
         LogError("There is no scene named \"{}\"", name);
         return std::make_shared<SceneOperation>(SceneOperation{true, "no such scene"});
     }
-    requests_.push_back({mode == LoadMode::Single ? Action::LoadSingle : Action::LoadAdditive, std::move(name)});
+    requests_.push_back(
+        {mode == LoadMode::Single ? Action::LoadSingle : Action::LoadAdditive, std::move(name)});
     return requests_.back().operation;
 }
 
@@ -64,7 +65,8 @@ std::vector<GameObject*> SceneManager::Roots() const {
     return roots;
 }
 
-std::vector<GameObject*> SceneManager::ActiveObjects(const std::function<bool(const GameObject&)>& matches) const {
+std::vector<GameObject*> SceneManager::ActiveObjects(
+    const std::function<bool(const GameObject&)>& matches) const {
     std::vector<GameObject*> found;
     for (const GameObject* root : Roots()) {
         root->Search([&](GameObject& object) {
@@ -118,9 +120,13 @@ void SceneManager::ForEachStarted(void (Component::*hook)()) {
     }
 }
 
-void SceneManager::Update() { ForEachStarted(&Component::OnUpdate); }
+void SceneManager::Update() {
+    ForEachStarted(&Component::OnUpdate);
+}
 
-void SceneManager::LateUpdate() { ForEachStarted(&Component::OnLateUpdate); }
+void SceneManager::LateUpdate() {
+    ForEachStarted(&Component::OnLateUpdate);
+}
 
 void SceneManager::NotifyPause(bool paused) {
     for (Component* component : std::vector(created_)) {
@@ -151,9 +157,7 @@ void SceneManager::ApplyChanges() {
 void SceneManager::Perform(const Request& request) {
     switch (request.action) {
         case Action::LoadSingle: return LoadSingle(request.name);
-        case Action::LoadAdditive:
-            try {
-                LoadAdditive(request.name);
+        case Action::LoadAdditive: try { LoadAdditive(request.name);
             } catch (const AssetError& error) {
                 LogError("Cannot load {}: {}", request.name, error.what());
                 request.operation->error = error.what();

@@ -34,7 +34,8 @@ public:
     int BuildIndexOf(std::string_view name) const;
 
     /// Every load is asynchronous: it happens at the end of the frame. A single load replaces all scenes, and
-    /// overrides the other loads of its frame. An AssetError fails an additive load and leaves nothing behind.
+    /// overrides the other loads of its frame. An AssetError fails an additive load and leaves nothing
+    /// behind.
     Operation Load(std::string name, LoadMode mode = LoadMode::Single);
     Operation Unload(std::string name);
     /// A single load is waiting for the end of this frame.
@@ -108,7 +109,9 @@ private:
     std::vector<Handle<Component>> doomedComponents_;
 };
 
-inline SceneManager& Scenes() { return SceneManager::Current(); }
+inline SceneManager& Scenes() {
+    return SceneManager::Current();
+}
 
 template <class T>
 std::vector<T*> SceneManager::FindComponents() const {

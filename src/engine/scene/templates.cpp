@@ -6,7 +6,8 @@
 namespace engine {
 
 void TemplateLibrary::Register(std::string path, GameObject::Builder build) {
-    if (!builders_.emplace(std::move(path), std::move(build)).second) Fatal("two templates have the same path");
+    if (!builders_.emplace(std::move(path), std::move(build)).second)
+        Fatal("two templates have the same path");
 }
 
 std::vector<std::string> TemplateLibrary::PathsUnder(std::string_view folder) const {

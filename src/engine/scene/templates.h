@@ -29,6 +29,8 @@ private:
     Scene prototypes_{"", -1};
 };
 
-inline TemplateLibrary& Templates() { return TemplateLibrary::Current(); }
+inline TemplateLibrary& Templates() {
+    return TemplateLibrary::Current();
+}
 
 }  // namespace engine

@@ -12,13 +12,19 @@ std::filesystem::path& Folder() {
     return folder;
 }
 
-AssetError Missing(std::string_view name) { return AssetError("missing asset " + PathOf(name)); }
+AssetError Missing(std::string_view name) {
+    return AssetError("missing asset " + PathOf(name));
+}
 
 }  // namespace
 
-void SetFolder(std::string folder) { Folder() = std::move(folder); }
+void SetFolder(std::string folder) {
+    Folder() = std::move(folder);
+}
 
-std::string PathOf(std::string_view name) { return Folder() / name; }
+std::string PathOf(std::string_view name) {
+    return Folder() / name;
+}
 
 bool Exists(std::string_view name) {
     std::error_code ignored;

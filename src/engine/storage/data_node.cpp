@@ -22,24 +22,32 @@ struct DataNode::Document {
 DataNode::DataNode(std::shared_ptr<const Document> document, const void* node, std::string entry)
     : document_(std::move(document)), node_(node), entry_(std::move(entry)) {}
 
-DataNode DataNode::Load(std::string_view assetName) { return Parse(assets::Read(assetName), assetName); }
+DataNode DataNode::Load(std::string_view assetName) {
+    return Parse(assets::Read(assetName), assetName);
+}
 
 DataNode DataNode::Parse(std::string_view toml, std::string_view fileName) {
     try {
         const auto document = std::make_shared<Document>(Document{std::string(fileName), toml::parse(toml)});
         return {document, static_cast<const toml::node*>(&document->root), ""};
     } catch (const toml::parse_error& error) {
-        throw AssetError(fmt::format("{}: line {}: {}", fileName, error.source().begin.line, error.description()));
+        throw AssetError(
+            fmt::format("{}: line {}: {}", fileName, error.source().begin.line, error.description()));
     }
 }
 
-bool DataNode::IsList() const { return View(node_).is_array(); }
+bool DataNode::IsList() const {
+    return View(node_).is_array();
+}
 
-bool DataNode::IsTable() const { return View(node_).is_table(); }
+bool DataNode::IsTable() const {
+    return View(node_).is_table();
+}
 
 DataNode DataNode::operator[](std::string_view key) const {
     if (node_ && !IsTable()) Expected("a table");
-    return {document_, View(node_)[key].node(), fmt::format("{}{}{}", entry_, entry_.empty() ? "" : ".", key)};
+    return {document_, View(node_)[key].node(),
+            fmt::format("{}{}{}", entry_, entry_.empty() ? "" : ".", key)};
 }
 
 std::vector<DataNode> DataNode::Items() const {
@@ -56,7 +64,8 @@ std::vector<std::pair<std::string, DataNode>> DataNode::Entries() const {
     if (!node_) return {};
     if (!IsTable()) Expected("a table");
     std::vector<std::pair<std::string, DataNode>> entries;
-    for (const auto& entry : *View(node_).as_table()) entries.emplace_back(entry.first.str(), (*this)[entry.first]);
+    for (const auto& entry : *View(node_).as_table())
+        entries.emplace_back(entry.first.str(), (*this)[entry.first]);
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return View(a.second.node_).node()->source().begin < View(b.second.node_).node()->source().begin;
     });
@@ -98,7 +107,8 @@ Color DataNode::Colour() const {
 }
 
 void DataNode::Fail(std::string_view problem) const {
-    throw AssetError(fmt::format("{}: {}{}{}", document_->fileName, entry_, entry_.empty() ? "" : ": ", problem));
+    throw AssetError(
+        fmt::format("{}: {}{}{}", document_->fileName, entry_, entry_.empty() ? "" : ": ", problem));
 }
 
 void DataNode::Expected(std::string_view kind) const {

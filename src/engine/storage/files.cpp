@@ -32,7 +32,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::string content;
     char block[1 << 14];
     content.reserve(size);
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) content.append(block, count);
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get()))
+        content.append(block, count);
     if (std::ferror(file.get())) return std::nullopt;
     return content;
 }

@@ -18,8 +18,10 @@ std::optional<Preferences::Value> ToValue(const Json& json) {
     if (json.is_string()) return json.get<std::string>();
     if (!json.is_number()) return std::nullopt;
     const auto number = json.get<double>();
-    if (json.is_number_float() && std::abs(number) <= std::numeric_limits<float>::max()) return json.get<float>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+    if (json.is_number_float() && std::abs(number) <= std::numeric_limits<float>::max())
+        return json.get<float>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return std::nullopt;
     return json.get<int>();
 }
 
@@ -37,7 +39,8 @@ std::optional<Preferences::Values> Parse(const std::string& text) {
 
 std::string Print(const Preferences::Values& values) {
     Json json = Json::object();
-    for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+    for (const auto& entry : values)
+        std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
@@ -60,11 +63,17 @@ T Read(const Preferences::Values& values, std::string_view key, T fallback) {
 
 Preferences::Preferences(std::string path) : path_(std::move(path)), values_(ReadStored()) {}
 
-Preferences::~Preferences() { Save(); }
+Preferences::~Preferences() {
+    Save();
+}
 
-int Preferences::GetInt(std::string_view key, int fallback) const { return Read(values_, key, fallback); }
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return Read(values_, key, fallback);
+}
 
-float Preferences::GetFloat(std::string_view key, float fallback) const { return Read(values_, key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return Read(values_, key, fallback);
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     return Read(values_, key, std::string(fallback));

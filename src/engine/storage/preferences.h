@@ -45,6 +45,8 @@ private:
     bool saveFailed_ = false;
 };
 
-inline Preferences& Prefs() { return Preferences::Current(); }
+inline Preferences& Prefs() {
+    return Preferences::Current();
+}
 
 }  // namespace engine

@@ -20,7 +20,8 @@ public:
     /// Calls `method` of `owner` on every click, with `arguments`.
     template <class Owner, class Method, class... Arguments>
     Button& OnClick(Owner& owner, Method method, Arguments... arguments) {
-        clicked.Subscribe(owner, [&owner, method, arguments...] { std::invoke(method, owner, arguments...); });
+        clicked.Subscribe(owner,
+                          [&owner, method, arguments...] { std::invoke(method, owner, arguments...); });
         return *this;
     }
     Button& OnClick(std::function<void()> action) {

@@ -52,7 +52,8 @@ void Image::DrawWhole(Painter& painter, const Placement& at) const {
     if (fit == Fit::Cover) scale = Vec2(std::max(scale.x, scale.y));
     const Affine placed =
         Affine::Placement(at.rect.Centre(), 0, {scale.x, -scale.y}) * Affine::Translation(-bounds.Centre());
-    painter.Draw(sprite, at.toScreen * placed, ColorAt(at), smooth ? Painter::Motion::Smooth : Painter::Motion::Snapped);
+    painter.Draw(sprite, at.toScreen * placed, ColorAt(at),
+                 smooth ? Painter::Motion::Smooth : Painter::Motion::Snapped);
 }
 
 }  // namespace engine

@@ -20,7 +20,8 @@ public:
     explicit Image(Sprite shown = {}, Fit how = Fit::Contain) : sprite(std::move(shown)), fit(how) {}
     explicit Image(Color plain) { color = plain; }
     /// For frames and buttons: a drawing made to measure, and made again when the size changes.
-    explicit Image(std::function<Sprite(Vec2 size)> composer) : fit(Fit::Stretch), compose_(std::move(composer)) {}
+    explicit Image(std::function<Sprite(Vec2 size)> composer)
+        : fit(Fit::Stretch), compose_(std::move(composer)) {}
 
     Sprite sprite;
     Fit fit = Fit::Contain;

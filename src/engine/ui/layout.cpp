@@ -31,7 +31,8 @@ float Thickness(std::span<const Item> line, int axis) {
 /// Moves `child` along one axis so that its middle lies at `middle` in its parent's space.
 void CentreOn(GameObject& child, const Rect& parent, int axis, float middle) {
     Transform& transform = child.transform;
-    transform.position[axis] = middle - transform.AnchorIn(parent)[axis] - transform.RectIn(parent).Centre()[axis];
+    transform.position[axis] =
+        middle - transform.AnchorIn(parent)[axis] - transform.RectIn(parent).Centre()[axis];
 }
 
 void SpreadAcross(std::span<const Item> row, const Rect& parent, float spacing) {

@@ -31,7 +31,8 @@ PointerTarget* PointerRouter::TargetAt(Vec2 screenPixel, const GameObject* withi
     return TargetAt(BuildDisplayList(), screenPixel, within);
 }
 
-PointerTarget* PointerRouter::TargetAt(const std::vector<DisplayItem>& items, Vec2 screenPixel, const GameObject* within) {
+PointerTarget* PointerRouter::TargetAt(const std::vector<DisplayItem>& items, Vec2 screenPixel,
+                                       const GameObject* within) {
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         auto* target = dynamic_cast<PointerTarget*>(item->visual);
         if (!target || !item->at.clip.Contains(screenPixel) || !IsWithin(&target->Object(), within)) continue;

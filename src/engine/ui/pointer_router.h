@@ -15,7 +15,8 @@ class PointerRouter : public Subsystem<PointerRouter> {
 public:
     /// With `within`, only that object and those below it count.
     static PointerTarget* TargetAt(Vec2 screenPixel, const GameObject* within = nullptr);
-    static PointerTarget* TargetAt(const std::vector<DisplayItem>& items, Vec2 screenPixel, const GameObject* within = nullptr);
+    static PointerTarget* TargetAt(const std::vector<DisplayItem>& items, Vec2 screenPixel,
+                                   const GameObject* within = nullptr);
     static bool IsPointerOverUi();
 
     /// The object of the target that was pressed last; none after a press on nothing.
@@ -41,6 +42,8 @@ private:
     bool scrolling_ = false;
 };
 
-inline PointerRouter& Pointer() { return PointerRouter::Current(); }
+inline PointerRouter& Pointer() {
+    return PointerRouter::Current();
+}
 
 }  // namespace engine

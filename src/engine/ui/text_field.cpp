@@ -26,9 +26,13 @@ void TextField::SetTextWithoutNotify(std::string_view text) {
     Show();
 }
 
-bool TextField::IsFocused() const { return interactable && Pointer().Selected() == &Object(); }
+bool TextField::IsFocused() const {
+    return interactable && Pointer().Selected() == &Object();
+}
 
-void TextField::Focus() { Pointer().Select(&Object()); }
+void TextField::Focus() {
+    Pointer().Select(&Object());
+}
 
 void TextField::OnCreate() {
     pointerDown.Subscribe(*this, &TextField::PlaceCaretAtPointer);
@@ -104,10 +108,12 @@ void TextField::Show() {
     if (placeholder) placeholder->SetActive(value_.empty() && !focused);
     if (!caret) return;
 
-    caret->SetActive(focused && std::fmod(Time().RealNow() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds * 0.6);
+    caret->SetActive(focused &&
+                     std::fmod(Time().RealNow() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds * 0.6);
     if (!focused) return;
     const Rect rect = label->Object().LocalRect();
-    caret->transform.position.x = label->TopLeftIn(rect).x + label->BlockIn(rect).CaretX(caretIndex_) - rect.Centre().x;
+    caret->transform.position.x =
+        label->TopLeftIn(rect).x + label->BlockIn(rect).CaretX(caretIndex_) - rect.Centre().x;
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ constexpr float kFadeIntoMatchSeconds = 1.5f;
 constexpr float kFadeIntoMenuSeconds = 0.01f;
 
 AudioManager::Tables LoadTables() {
-    constexpr std::array kGroups{"BgMusics", "ButtonClickSounds", "PlayerSounds", "ObstacleSounds", "OtherSounds"};
+    constexpr std::array kGroups{"BgMusics", "ButtonClickSounds", "PlayerSounds", "ObstacleSounds",
+                                 "OtherSounds"};
     const DataNode file = DataNode::Load("sounds/tables.toml");
     AudioManager::Tables tables;
     for (std::size_t group = 0; group < tables.size(); ++group) {

@@ -9,7 +9,13 @@
 
 namespace pellamora {
 
-enum class SoundType { BgMusics = 0, ButtonClickSounds = 1, PlayerSounds = 2, ObstacleSounds = 3, OtherSounds = 4 };
+enum class SoundType {
+    BgMusics = 0,
+    ButtonClickSounds = 1,
+    PlayerSounds = 2,
+    ObstacleSounds = 3,
+    OtherSounds = 4
+};
 
 /// One entry of a sound table.
 struct Sound {
@@ -98,6 +104,8 @@ private:
 };
 
 /// The sound of a tap on a button, by its name in the table.
-inline void PlayButtonSound(std::string_view name) { AudioManager::instance->Play(SoundType::ButtonClickSounds, name); }
+inline void PlayButtonSound(std::string_view name) {
+    AudioManager::instance->Play(SoundType::ButtonClickSounds, name);
+}
 
 }  // namespace pellamora

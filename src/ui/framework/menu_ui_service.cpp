@@ -4,7 +4,8 @@ namespace pellamora {
 
 MenuUiService::MenuUiService() {
     for (const std::string& path : Templates().PathsUnder("UI/Screens")) {
-        if (auto* screen = Templates().Prototype(path).Get<CustomScreen>()) screens_[screen->GetScreenType()] = screen;
+        if (auto* screen = Templates().Prototype(path).Get<CustomScreen>())
+            screens_[screen->GetScreenType()] = screen;
     }
     for (const std::string& path : Templates().PathsUnder("UI/Popups")) {
         if (auto* popup = Templates().Prototype(path).Get<Popup>()) popups_[popup->GetPopupType()] = popup;
@@ -16,11 +17,12 @@ MenuUiService::MenuUiService() {
 }
 
 const std::map<GameMode, ScreenType>& MenuUiService::ScreenTypesForGameModes() {
-    static const std::map<GameMode, ScreenType> kScreens{{GameMode::ONLINE, ScreenType::Online},
-                                                         {GameMode::ONLINE1, ScreenType::Online1},
-                                                         {GameMode::PLAY_WITH_FRIENDS, ScreenType::PlayWithFriends},
-                                                         {GameMode::PASS_AND_PLAY, ScreenType::PassAndPlay},
-                                                         {GameMode::VS_COMPUTER, ScreenType::VsComputer}};
+    static const std::map<GameMode, ScreenType> kScreens{
+        {GameMode::ONLINE, ScreenType::Online},
+        {GameMode::ONLINE1, ScreenType::Online1},
+        {GameMode::PLAY_WITH_FRIENDS, ScreenType::PlayWithFriends},
+        {GameMode::PASS_AND_PLAY, ScreenType::PassAndPlay},
+        {GameMode::VS_COMPUTER, ScreenType::VsComputer}};
     return kScreens;
 }
 

@@ -5,8 +5,9 @@
 namespace pellamora {
 
 std::string_view NameOf(PopupType type) {
-    constexpr std::array kNames{"NetworkDisconnect", "AvatarSelection", "GameOver",     "QuitMatch", "Waiting",
-                                "RewardAdNotLoaded", "NoPlayers",       "Reconnecting", "InActive",  "OpponentLeft"};
+    constexpr std::array kNames{"NetworkDisconnect", "AvatarSelection",   "GameOver",  "QuitMatch",
+                                "Waiting",           "RewardAdNotLoaded", "NoPlayers", "Reconnecting",
+                                "InActive",          "OpponentLeft"};
     return kNames.at(static_cast<std::size_t>(type));
 }
 

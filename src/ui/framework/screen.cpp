@@ -8,14 +8,16 @@
 namespace pellamora {
 
 std::string_view NameOf(ScreenType type) {
-    constexpr std::array kNames{"MainMenu",    "LevelSelection", "CreateOrJoin", "JoinRoom",
-                                "Online",      "Online1",        "PlayWithFriends", "VsComputer",
-                                "PassAndPlay", "Transition",     "Transition1",  "Stats",
-                                "SearchingTransition"};
+    constexpr std::array kNames{
+        "MainMenu",    "LevelSelection",  "CreateOrJoin",       "JoinRoom",    "Online",
+        "Online1",     "PlayWithFriends", "VsComputer",         "PassAndPlay", "Transition",
+        "Transition1", "Stats",           "SearchingTransition"};
     return kNames.at(static_cast<std::size_t>(type));
 }
 
-void CustomScreen::OpenScreen() { OnOpen.Raise(screenType_); }
+void CustomScreen::OpenScreen() {
+    OnOpen.Raise(screenType_);
+}
 
 void CustomScreen::CloseScreen() {
     OnClose.Raise(screenType_);

@@ -8,7 +8,8 @@ void PopIn::OnEnable() {
     // Not from nothing: a control must be there to tap from its first frame.
     Object().transform.scale = Vec2(0.8f);
     Object().opacity = 0;
-    for (Tween* tween : {&Tweens().ScaleTo(Object(), Vec2(1), 0.28f, Ease::OutBack), &Tweens().FadeTo(Object(), 1, 0.12f)}) {
+    for (Tween* tween :
+         {&Tweens().ScaleTo(Object(), Vec2(1), 0.28f, Ease::OutBack), &Tweens().FadeTo(Object(), 1, 0.12f)}) {
         tween->delay = delay_;
         tween->realTime = true;
     }

@@ -28,7 +28,8 @@ public:
     };
 
     /// `phase` is a share of the period, to keep neighbours out of step.
-    Sway(Reach reach, float periodSeconds, float phase = 0) : reach_(reach), period_(periodSeconds), phase_(phase) {}
+    Sway(Reach reach, float periodSeconds, float phase = 0)
+        : reach_(reach), period_(periodSeconds), phase_(phase) {}
 
 protected:
     void OnStart() override { rest_ = Object().transform; }

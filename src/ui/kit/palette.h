@@ -36,7 +36,9 @@ inline constexpr Color kInk = Color::Hex(0x5c3317);
 inline constexpr Color kFaintInk = Color::Hex(0xb08a5e);
 inline constexpr Color kDim = Color::Hex(0x140e38, 0.68f);
 
-constexpr Hue HueOf(AvatarColor color) { return std::array{kRed, kGreen, kBlue, kYellow}[static_cast<int>(color)]; }
+constexpr Hue HueOf(AvatarColor color) {
+    return std::array{kRed, kGreen, kBlue, kYellow}[static_cast<int>(color)];
+}
 
 /// White with a thick outline: titles, buttons, and anything over a picture.
 constexpr TextStyle Outlined(float size, const Hue& hue = kNight) {

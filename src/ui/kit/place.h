@@ -19,7 +19,9 @@ inline Transform At(Vec2 anchor, Vec2 offset, Vec2 size = {}) {
 }
 
 /// In the middle, or wherever a layout puts it.
-inline Transform Sized(Vec2 size) { return At(kCentre, {}, size); }
+inline Transform Sized(Vec2 size) {
+    return At(kCentre, {}, size);
+}
 
 /// All of the parent, less these margins.
 inline Transform Inset(float left, float top, float right, float bottom) {
@@ -29,6 +31,8 @@ inline Transform Inset(float left, float top, float right, float bottom) {
             .size = {-left - right, -top - bottom}};
 }
 
-inline Transform Fill(float margin = 0) { return Inset(margin, margin, margin, margin); }
+inline Transform Fill(float margin = 0) {
+    return Inset(margin, margin, margin, margin);
+}
 
 }  // namespace pellamora::kit

@@ -10,7 +10,9 @@ class Sketch {
 public:
     explicit Sketch(Vec2 size) : size_(size) {}
 
-    Rect Inset(float left, float top, float right, float bottom) const { return {{left, top}, size_ - Vec2{right, bottom}}; }
+    Rect Inset(float left, float top, float right, float bottom) const {
+        return {{left, top}, size_ - Vec2{right, bottom}};
+    }
     Rect Inset(float margin) const { return Inset(margin, margin, margin, margin); }
 
     Sketch& Box(const Rect& rect, float radius, Color fill) {
@@ -19,17 +21,19 @@ public:
 
     Sketch& Box(const Rect& rect, float radius, Color top, Color bottom) {
         const std::size_t id = body_.size();
-        body_ += fmt::format(R"(<linearGradient id="g{}" x2="0" y2="1"><stop stop-color="{}" stop-opacity="{}"/>)"
-                             R"(<stop offset="1" stop-color="{}" stop-opacity="{}"/></linearGradient>)",
-                             id, top.Css(), top.a, bottom.Css(), bottom.a);
+        body_ +=
+            fmt::format(R"(<linearGradient id="g{}" x2="0" y2="1"><stop stop-color="{}" stop-opacity="{}"/>)"
+                        R"(<stop offset="1" stop-color="{}" stop-opacity="{}"/></linearGradient>)",
+                        id, top.Css(), top.a, bottom.Css(), bottom.a);
         return BoxWith(rect, radius, fmt::format("fill=\"url(#g{})\"", id));
     }
 
     Sketch& BoxWith(const Rect& rect, float radius, std::string_view paint) {
         if (rect.IsEmpty()) return *this;
         const Vec2 size = rect.Size();
-        return Add(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" {}/>)", rect.min.x, rect.min.y, size.x,
-                               size.y, std::max(0.0f, std::min({radius, size.x / 2, size.y / 2})), paint));
+        return Add(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" {}/>)", rect.min.x,
+                               rect.min.y, size.x, size.y,
+                               std::max(0.0f, std::min({radius, size.x / 2, size.y / 2})), paint));
     }
 
     Sketch& Add(std::string_view svg) {
@@ -38,8 +42,9 @@ public:
     }
 
     Sprite Finish() const {
-        return Sprite::FromSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">{}</svg>)",
-                                           std::ceil(size_.x), std::ceil(size_.y), body_));
+        return Sprite::FromSvg(
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">{}</svg>)",
+                        std::ceil(size_.x), std::ceil(size_.y), body_));
     }
 
 private:
@@ -55,7 +60,8 @@ void AddGlossyFace(Sketch& sketch, const Rect& rect, float radius, const Hue& hu
                      {inner.max.x - sheenInset, inner.min.y + std::min(inner.Size().y * 0.42f, 70.0f)}};
     sketch.Box(rect, radius, hue.outline)
         .Box(inner, radius - kOutline, hue.light, hue.dark)
-        .Box({inner.min + Vec2{2, 5}, inner.max - Vec2{2, 7}}, radius - kOutline, hue.light.MixedWith(hue.main, 0.45f), hue.main)
+        .Box({inner.min + Vec2{2, 5}, inner.max - Vec2{2, 7}}, radius - kOutline,
+             hue.light.MixedWith(hue.main, 0.45f), hue.main)
         .Box(sheen, radius - 14, kWhite.WithAlpha(0.42f), kWhite.WithAlpha(0.04f));
 }
 
@@ -121,7 +127,8 @@ Composer Ribbon(Hue hue) {
         const float reach = size.y * 0.48f;
         const std::string tail = fmt::format(
             R"(<path d="M{0} {1}H5L{2} {3}L5 {4}H{0}Z" fill="{5}" stroke="{6}" stroke-width="{7}" stroke-linejoin="round"/>)",
-            reach * 1.7f, drop + 10, reach * 0.55f, (size.y + drop + 5) / 2, size.y - 5, hue.dark.Css(), hue.outline.Css(), kOutline);
+            reach * 1.7f, drop + 10, reach * 0.55f, (size.y + drop + 5) / 2, size.y - 5, hue.dark.Css(),
+            hue.outline.Css(), kOutline);
         Sketch sketch(size);
         sketch.Add(tail).Add(fmt::format("<g transform=\"matrix(-1 0 0 1 {} 0)\">{}</g>", size.x, tail));
         AddGlossyFace(sketch, sketch.Inset(reach, 0, reach, drop), 28, hue);
@@ -132,7 +139,8 @@ Composer Ribbon(Hue hue) {
 Composer Ring(Color color, float radius, float width) {
     return [=](Vec2 size) {
         Sketch sketch(size);
-        const std::string paint = fmt::format(R"(fill="none" stroke="{}" stroke-width="{}")", color.Css(), width);
+        const std::string paint =
+            fmt::format(R"(fill="none" stroke="{}" stroke-width="{}")", color.Css(), width);
         return sketch.BoxWith(sketch.Inset(width / 2), radius, paint).Finish();
     };
 }

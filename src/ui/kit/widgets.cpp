@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kRound = 1000;
 
-GameObject& LaidOut(GameObject& parent, std::string name, const Transform& place, Layout::Flow flow, float spacing) {
+GameObject& LaidOut(GameObject& parent, std::string name, const Transform& place, Layout::Flow flow,
+                    float spacing) {
     GameObject& box = Box(parent, std::move(name), place);
     box.Add<Layout>(flow, spacing);
     return box;
@@ -63,7 +64,8 @@ GameObject& Grid(GameObject& parent, std::string name, const Transform& place, i
 ScrollView& List(GameObject& parent, std::string name, const Transform& place, float spacing) {
     GameObject& view = Box(parent, std::move(name), place);
     ScrollView& list = view.Add<ScrollView>();
-    list.content = Column(view, "Content", {.anchorMin = kTopLeft, .anchorMax = kTopRight, .pivot = kTop}, spacing);
+    list.content =
+        Column(view, "Content", {.anchorMin = kTopLeft, .anchorMax = kTopRight, .pivot = kTop}, spacing);
     Layout& layout = *list.content->Get<Layout>();
     layout.fitsContent = true;
     layout.padding = spacing;
@@ -111,7 +113,8 @@ GameObject& Panel(GameObject& parent, std::string name, const Transform& place, 
 Text& Ribbon(GameObject& parent, std::string title, const Transform& place, const Hue& hue) {
     GameObject& ribbon = Shape(parent, "Ribbon", place, shapes::Ribbon(hue)).Object();
     const float height = place.size.y;
-    return Label(ribbon, std::move(title), Inset(height * 0.7f, 6, height * 0.7f, height * 0.2f + 12), Outlined(height * 0.36f, hue));
+    return Label(ribbon, std::move(title), Inset(height * 0.7f, 6, height * 0.7f, height * 0.2f + 12),
+                 Outlined(height * 0.36f, hue));
 }
 
 Image& ProgressBar(GameObject& parent, std::string name, const Transform& place, const Hue& hue) {
@@ -127,7 +130,8 @@ Button& BareButton(GameObject& parent, std::string id, const Transform& place) {
     return button;
 }
 
-Button& BlankButton(GameObject& parent, std::string id, const Transform& place, const Hue& hue, float radius) {
+Button& BlankButton(GameObject& parent, std::string id, const Transform& place, const Hue& hue,
+                    float radius) {
     GameObject& box = Box(parent, id, place);
     Button& button = box.Add<Button>(std::move(id));
     Box(box, "Base", Inset(0, shapes::kButtonDepth, 0, -8)).Add<Image>();
@@ -144,20 +148,23 @@ void SetHue(Button& button, const Hue& hue, float radius) {
     for (Text* label : button.face->GetAllInChildren<Text>()) label->style.outline = hue.outline;
 }
 
-Button& TextButton(GameObject& parent, std::string id, std::string label, std::string_view icon, const Transform& place,
-                   const Hue& hue) {
+Button& TextButton(GameObject& parent, std::string id, std::string label, std::string_view icon,
+                   const Transform& place, const Hue& hue) {
     Button& button = BlankButton(parent, std::move(id), place, hue);
     const float height = place.size.y - shapes::kButtonDepth;
     const float iconSide = icon.empty() ? 0 : std::min(height * 0.66f, 110.0f);
     const float margin = 28 + iconSide / 2;
-    Text& text = Label(*button.face, std::move(label), Inset(margin, 4, margin, 10), Outlined(std::min(height * 0.42f, 72.0f), hue));
+    Text& text = Label(*button.face, std::move(label), Inset(margin, 4, margin, 10),
+                       Outlined(std::min(height * 0.42f, 72.0f), hue));
     if (!icon.empty()) {
-        button.face->Add<IconBesideLabel>(Icon(*button.face, icon, Sized(Vec2(iconSide)), hue).Object(), text);
+        button.face->Add<IconBesideLabel>(Icon(*button.face, icon, Sized(Vec2(iconSide)), hue).Object(),
+                                          text);
     }
     return button;
 }
 
-Button& IconButton(GameObject& parent, std::string id, std::string_view icon, const Transform& place, const Hue& hue) {
+Button& IconButton(GameObject& parent, std::string id, std::string_view icon, const Transform& place,
+                   const Hue& hue) {
     Button& button = BlankButton(parent, std::move(id), place, hue, kRound);
     Icon(*button.face, icon, Sized(Vec2(place.size.y * 0.58f)), hue);
     return button;

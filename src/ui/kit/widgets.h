@@ -44,11 +44,13 @@ Image& ProgressBar(GameObject& parent, std::string name, const Transform& place,
 // Buttons are at least 120 high.
 
 /// A thick button with nothing on it yet: add to its `face`.
-Button& BlankButton(GameObject& parent, std::string id, const Transform& place, const Hue& hue, float radius = 40);
-Button& TextButton(GameObject& parent, std::string id, std::string label, std::string_view icon, const Transform& place,
-                   const Hue& hue = kGreen);
+Button& BlankButton(GameObject& parent, std::string id, const Transform& place, const Hue& hue,
+                    float radius = 40);
+Button& TextButton(GameObject& parent, std::string id, std::string label, std::string_view icon,
+                   const Transform& place, const Hue& hue = kGreen);
 /// Round. Its glyph is the object "Icon".
-Button& IconButton(GameObject& parent, std::string id, std::string_view icon, const Transform& place, const Hue& hue = kBlue);
+Button& IconButton(GameObject& parent, std::string id, std::string_view icon, const Transform& place,
+                   const Hue& hue = kBlue);
 /// No looks of its own: whatever is added to its `face` shrinks under the finger.
 Button& BareButton(GameObject& parent, std::string id, const Transform& place);
 /// The round "Back" in the top left corner of a screen.
@@ -65,6 +67,7 @@ void Page(GameObject& root, std::string_view backdrop = "kit/backdrop", Sorting 
 /// Dims what lies behind and takes its taps.
 void Modal(GameObject& root, Sorting sorting = {layer::Popup});
 /// A modal panel that pops in, with its title on a ribbon. Returns the panel; its top 130 are the title's.
-GameObject& Dialog(GameObject& root, std::string title, Vec2 size, const Hue& hue = kPurple, Sorting sorting = {layer::Popup});
+GameObject& Dialog(GameObject& root, std::string title, Vec2 size, const Hue& hue = kPurple,
+                   Sorting sorting = {layer::Popup});
 
 }  // namespace pellamora::kit

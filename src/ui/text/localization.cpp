@@ -19,7 +19,9 @@ std::string LocalizationMain::GetString(std::string_view key) const {
     return text;
 }
 
-bool IsRightToLeft() { return SelectedLocale().name == "Arabic" || SelectedLocale().name == "Persian"; }
+bool IsRightToLeft() {
+    return SelectedLocale().name == "Arabic" || SelectedLocale().name == "Persian";
+}
 
 void RTLTextAlignment::OnEnable() {
     Text* text = Object().Get<Text>();

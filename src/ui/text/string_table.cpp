@@ -67,7 +67,8 @@ std::string Tr(std::string_view key) {
 std::string Tr(std::string_view key, std::string_view value) {
     constexpr std::string_view kPlaceholder = "{0}";
     std::string text = Tr(key);
-    if (const auto at = text.find(kPlaceholder); at != text.npos) text.replace(at, kPlaceholder.size(), value);
+    if (const auto at = text.find(kPlaceholder); at != text.npos)
+        text.replace(at, kPlaceholder.size(), value);
     return text;
 }
 

@@ -14,8 +14,12 @@ struct Locale {
     std::string_view name;
 };
 
-inline constexpr std::array<Locale, 6> kLocales{
-    {{"en", "English"}, {"es", "Spanish"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"ar", "Arabic"}, {"fa", "Persian"}}};
+inline constexpr std::array<Locale, 6> kLocales{{{"en", "English"},
+                                                 {"es", "Spanish"},
+                                                 {"pt", "Portuguese"},
+                                                 {"ru", "Russian"},
+                                                 {"ar", "Arabic"},
+                                                 {"fa", "Persian"}}};
 
 /// For "pt", "pt_BR.UTF-8" and the like; null when we do not speak it.
 const Locale* LocaleNamed(std::string_view name);

@@ -11,7 +11,9 @@ namespace {
 constexpr double kPollSeconds = 0.1;
 constexpr std::size_t kLinesShownOnFailure = 25;
 
-bool Holds(std::string_view line, std::string_view text) { return line.find(text) != line.npos; }
+bool Holds(std::string_view line, std::string_view text) {
+    return line.find(text) != line.npos;
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ SteeredApp::SteeredApp(AppOptions options) : options_(std::move(options)) {
 SteeredApp::~SteeredApp() {
     for (const std::string& line : log_) {
         const auto isThis = [&](const std::string& text) { return Holds(line, text); };
-        if (line.starts_with("Error: ") && std::none_of(expectedErrors_.begin(), expectedErrors_.end(), isThis)) {
+        if (line.starts_with("Error: ") &&
+            std::none_of(expectedErrors_.begin(), expectedErrors_.end(), isThis)) {
             ADD_FAILURE() << "The app logged: " << line;
         }
     }
@@ -45,14 +48,18 @@ Json SteeredApp::Try(const std::string& command) {
 
 Json SteeredApp::Do(const std::string& command) {
     Json answer = Try(command);
-    if (answer.contains("error")) Fail(fmt::format("\"{}\" was refused: {}", command, answer["error"].get<std::string>()));
+    if (answer.contains("error"))
+        Fail(fmt::format("\"{}\" was refused: {}", command, answer["error"].get<std::string>()));
     return answer;
 }
 
-void SteeredApp::Step(double seconds) { Do(fmt::format("step {}", seconds)); }
+void SteeredApp::Step(double seconds) {
+    Do(fmt::format("step {}", seconds));
+}
 
 void SteeredApp::TapWhenReady(const std::string& id, double limitSeconds) {
-    StepUntil("the control " + id, [&] { return !Try("tap " + id).contains("error"); }, limitSeconds);
+    StepUntil(
+        "the control " + id, [&] { return !Try("tap " + id).contains("error"); }, limitSeconds);
 }
 
 void SteeredApp::StepUntil(const std::string& what, const std::function<bool()>& isSo, double limitSeconds) {
@@ -63,12 +70,14 @@ void SteeredApp::StepUntil(const std::string& what, const std::function<bool()>&
 }
 
 void SteeredApp::WaitFor(const std::string& key, const Json& value, double limitSeconds) {
-    StepUntil(key + " = " + value.dump(), [&] { return state_[key] == value; }, limitSeconds);
+    StepUntil(
+        key + " = " + value.dump(), [&] { return state_[key] == value; }, limitSeconds);
 }
 
 std::vector<std::string> SteeredApp::ControlIds() {
     std::vector<std::string> ids;
-    for (const Json answer = Try("controls"); const Json& control : answer["controls"]) ids.push_back(control["id"]);
+    for (const Json answer = Try("controls"); const Json& control : answer["controls"])
+        ids.push_back(control["id"]);
     return ids;
 }
 
@@ -85,7 +94,8 @@ std::string SteeredApp::TextOf(const std::string& id) {
 }
 
 int SteeredApp::Logged(std::string_view text) const {
-    return static_cast<int>(std::count_if(log_.begin(), log_.end(), [&](const auto& line) { return Holds(line, text); }));
+    return static_cast<int>(
+        std::count_if(log_.begin(), log_.end(), [&](const auto& line) { return Holds(line, text); }));
 }
 
 void SteeredApp::Fail(const std::string& problem) {
@@ -107,9 +117,12 @@ App::App(AppOptions options) : SteeredApp(std::move(options)) {
 
 App::~App() = default;
 
-Json App::Send(const std::string& command) { return driver_->Execute(command); }
+Json App::Send(const std::string& command) {
+    return driver_->Execute(command);
+}
 
-AppProcess::AppProcess(AppOptions options) : SteeredApp(std::move(options)), process_("pellamora-drive", Flags()) {}
+AppProcess::AppProcess(AppOptions options)
+    : SteeredApp(std::move(options)), process_("pellamora-drive", Flags()) {}
 
 AppProcess::~AppProcess() {
     if (!process_.HasFinished()) EXPECT_EQ(process_.Finish(), 0) << "the exit code of the app";
@@ -123,7 +136,8 @@ void AppProcess::Kill() {
 Json AppProcess::Send(const std::string& command) {
     process_.WriteLine(command);
     const std::optional<std::string> answer = process_.ReadLine();
-    if (!answer) throw std::runtime_error(fmt::format("the app ended with {} at \"{}\"", process_.Finish(), command));
+    if (!answer)
+        throw std::runtime_error(fmt::format("the app ended with {} at \"{}\"", process_.Finish(), command));
     return Json::parse(*answer);
 }
 

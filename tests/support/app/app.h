@@ -28,8 +28,8 @@ struct AppOptions {
     std::vector<std::string> moreFlags;
 };
 
-/// The whole app, steered by the driver's commands. Whatever does not come about throws, which fails the test.
-/// An error in the log fails it too, unless it is expected.
+/// The whole app, steered by the driver's commands. Whatever does not come about throws, which fails the
+/// test. An error in the log fails it too, unless it is expected.
 class SteeredApp {
 public:
     virtual ~SteeredApp();

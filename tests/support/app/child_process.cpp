@@ -10,14 +10,17 @@
 
 namespace testing_support {
 
-ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, bool readsErrorsToo) {
-    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").parent_path() / program);
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments,
+                           bool readsErrorsToo) {
+    arguments.insert(arguments.begin(),
+                     std::filesystem::read_symlink("/proc/self/exe").parent_path() / program);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
     int toChild[2], fromChild[2];
-    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) throw std::runtime_error("out of pipes");
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
+        throw std::runtime_error("out of pipes");
     std::signal(SIGPIPE, SIG_IGN);
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("cannot start " + program);

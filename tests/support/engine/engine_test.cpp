@@ -6,7 +6,9 @@ namespace testing_support {
 
 using namespace engine;
 
-std::string SourceAssetsFolder() { return PELLAMORA_SOURCE_ASSETS; }
+std::string SourceAssetsFolder() {
+    return PELLAMORA_SOURCE_ASSETS;
+}
 
 EngineTest::EngineTest() : engine({.assetsFolder = SourceAssetsFolder(), .dataFolder = folder.Path()}) {
     console::Redirect([this](Severity severity, std::string_view line) {
@@ -14,13 +16,17 @@ EngineTest::EngineTest() : engine({.assetsFolder = SourceAssetsFolder(), .dataFo
     });
 }
 
-EngineTest::~EngineTest() { console::Redirect({}); }
+EngineTest::~EngineTest() {
+    console::Redirect({});
+}
 
 void EngineTest::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) engine.Step(kFrameSeconds);
 }
 
-void EngineTest::Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
+void EngineTest::Seconds(double seconds) {
+    Frames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
 
 void EngineTest::Tap(Vec2 pixel) {
     Input().Report(input::PointerMoved{pixel});
@@ -29,6 +35,8 @@ void EngineTest::Tap(Vec2 pixel) {
     Frames(2);
 }
 
-GameObject& EngineTest::NewObject(std::string name) { return Scenes().Active().AddObject(std::move(name)); }
+GameObject& EngineTest::NewObject(std::string name) {
+    return Scenes().Active().AddObject(std::move(name));
+}
 
 }  // namespace testing_support

@@ -21,12 +21,14 @@ const Vec2 kScreen{540, 960};
 /// Screen pixels from the centre.
 Vec2 PlaceOf(int index, double time) {
     const auto angle = static_cast<float>(time * 3 + index);
-    return Vec2{index % 20 * 24 - 228, index / 20 * 30 - 435} + Vec2{std::cos(angle), std::sin(angle)} * 14.0f;
+    return Vec2{index % 20 * 24 - 228, index / 20 * 30 - 435} +
+           Vec2{std::cos(angle), std::sin(angle)} * 14.0f;
 }
 
 Sprite Ball() {
-    return Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">)"
-                           R"(<circle cx="24" cy="24" r="21" fill="#f0453e" stroke="#7a1220" stroke-width="4"/></svg>)");
+    return Sprite::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">)"
+        R"(<circle cx="24" cy="24" r="21" fill="#f0453e" stroke="#7a1220" stroke-width="4"/></svg>)");
 }
 
 class Orbit final : public Component {
@@ -34,7 +36,9 @@ public:
     explicit Orbit(int index) : index_(index) {}
 
 private:
-    void OnUpdate() override { Object().transform.position = {PlaceOf(index_, Time().Now()) / kPixelsPerUnit, 0}; }
+    void OnUpdate() override {
+        Object().transform.position = {PlaceOf(index_, Time().Now()) / kPixelsPerUnit, 0};
+    }
 
     int index_;
 };
@@ -58,9 +62,11 @@ SDL_Texture* BallTexture(SDL_Renderer* renderer) {
     std::vector<std::uint32_t> pixels(std::size_t{kSide} * kSide);
     for (int i = 0; i < kSide * kSide; ++i) {
         const float radius = Length(Vec2{i % kSide, i / kSide} - 23.5f);
-        pixels[i] = static_cast<std::uint32_t>(255 * Clamp01(23.5f - radius)) << 24 | (radius < 19 ? 0xf0453e : 0x7a1220);
+        pixels[i] = static_cast<std::uint32_t>(255 * Clamp01(23.5f - radius)) << 24 |
+                    (radius < 19 ? 0xf0453e : 0x7a1220);
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kSide, kSide);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kSide, kSide);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), kSide * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
