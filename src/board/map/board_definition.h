@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
+#include "engine/base/color.h"
+#include "engine/base/math.h"
 
 namespace pellamora {
 
@@ -45,7 +46,7 @@ enum class PropMotion { Still, Sway, Bob, Drift, Twinkle, Turn, Spin, Meteor };
 // A piece of scenery that is not painted into the ground, usually because it moves.
 struct PropDefinition {
     std::string picture;
-    glm::vec2 at{};
+    engine::Vec2 at;
     float scale = 1;
     PropMotion motion = PropMotion::Still;
 };
@@ -54,28 +55,24 @@ struct BoardLook {
     std::string theme;  // "jungle", "snow", "egypt", "valley", "christmas", "basic" or "mega"
     std::string ground;
     float groundBottom = 0;
-    std::vector<std::string> tiles;  // taken in turn along the path
-    std::string numberedTiles;       // where one tile for each cell is kept, if the board has such
-    std::string startTile;
-    std::string goalTile;
-    std::string detourTile;
-    unsigned numberColor = 0xffffff;
-    unsigned numberOutline = 0x000000;
+    std::vector<std::string> tiles;  // a picture for each cell
+    std::string numberedTiles;       // a sheet whose "Block_1", "Block_2"... replace them, if there is one
+    engine::Color numberOutline;
     std::vector<PropDefinition> props;
 };
 
 struct BoardDefinition {
     std::string sceneName;
     std::string mapName;
-    glm::vec2 size{};
+    engine::Vec2 size;
     int goal = 0;
     int finalStage = 0;
     float stepHeight = 0;  // a steeper step up is lifted, a steeper step down is hopped
     float liftSeconds = 3;
-    std::vector<glm::vec2> cells;  // the start place, the path up to the goal, then the detours' cells
+    std::vector<engine::Vec2> cells;  // the start place, the path up to the goal, then the detours' cells
     std::vector<DetourDefinition> detours;
     std::vector<ObstacleDefinition> obstacles;
-    std::optional<glm::vec2> gate;  // the middle of its foot
+    std::optional<engine::Vec2> gate;  // the middle of its foot
     BoardLook look;
 };
 
