@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "board/map/views/map_views.h"
 #include "core/main_object.h"
 #include "ui/home/home_views.h"
 
@@ -8,6 +9,7 @@ namespace pellamora {
 void RegisterContent() {
     RegisterMainTemplate();
     RegisterHomeViews();
+    RegisterMapViews();
 }
 
 }  // namespace pellamora

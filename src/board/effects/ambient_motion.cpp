@@ -18,7 +18,9 @@ void AmbientMotion::OnUpdate() {
     switch (motion_) {
         case PropMotion::Sway: transform.rotation = 5 * Wave(3); break;
         case PropMotion::Bob: transform.position = home_ + Vec3(0, 0.07f * Wave(2.2f), 0); break;
-        case PropMotion::Drift: transform.position = home_ + Vec3(0.6f * Wave(9), 0.1f * Wave(2.6f), 0); break;
+        case PropMotion::Drift:
+            transform.position = home_ + Vec3(0.6f * Wave(9), 0.1f * Wave(2.6f), 0);
+            break;
         case PropMotion::Twinkle: Object().opacity = 0.65f + 0.35f * Wave(1.9f); break;
         case PropMotion::Turn: transform.rotation = static_cast<float>(std::fmod(-30 * age_, 360)); break;
         case PropMotion::Meteor: RepeatFlight(); break;

@@ -20,11 +20,14 @@ SNLBlock::SNLBlock(int blockNumber, const MapData& mapData)
     meta_ = MeasureBlock(object_->Position(), BlockRenderer().Size(), offset, mapData.PosOffset);
 }
 
-SpriteRenderer& SNLBlock::BlockRenderer() const { return *object_->Get<SpriteRenderer>(); }
+SpriteRenderer& SNLBlock::BlockRenderer() const {
+    return *object_->Get<SpriteRenderer>();
+}
 
 void SNLBlock::AddOccupant(Player& player) {
     std::erase(occupants_, nullptr);  // Pieces of players who have left a room.
-    if (NumberOfOccupants() == kMostOccupants || std::ranges::count(occupants_, Handle<Player>(player))) return;
+    if (NumberOfOccupants() == kMostOccupants || std::ranges::count(occupants_, Handle<Player>(player)))
+        return;
     occupants_.emplace_back(player);
     PlaceOccupants();
 }
@@ -46,12 +49,15 @@ Routine SNLBlock::MoveTo(Vec3 to) {
     co_await Slide(meta_.Position, to);
 }
 
-Routine SNLBlock::ResetPosition() { co_await Slide(object_->Position(), meta_.Position); }
+Routine SNLBlock::ResetPosition() {
+    co_await Slide(object_->Position(), meta_.Position);
+}
 
 RoutineHandle SNLBlock::Slide(Vec3 from, Vec3 to) {
     // The last lifted cell is sent back after every step, so two slides can meet; the later one has the say.
     slide_.Stop();
-    slide_ = Locator::CoroutineInvoker->StartRoutine(Utility::MoveTo(object_, from, to, mapData_.BlockSpeed, false));
+    slide_ = Locator::CoroutineInvoker->StartRoutine(
+        Utility::MoveTo(object_, from, to, mapData_.BlockSpeed, false));
     return slide_;
 }
 

@@ -16,7 +16,8 @@ struct BlockMeta {
     engine::Vec3 FrontRight, FrontLeft, BackLeft, BackRight;
 };
 
-BlockMeta MeasureBlock(engine::Vec3 position, engine::Vec2 size, engine::Vec2 centerOffset, engine::Vec2 posOffset);
+BlockMeta MeasureBlock(engine::Vec3 position, engine::Vec2 size, engine::Vec2 centerOffset,
+                       engine::Vec2 posOffset);
 
 /// Where up to four pieces stand, in the order of their arrival.
 std::vector<engine::Vec3> SlotsFor(const BlockMeta& meta, int occupants);

@@ -25,7 +25,9 @@ float PositiveFloat(const DataNode& entry) {
     return entry.Float();
 }
 
-float PositiveFloatOr(const DataNode& entry, float fallback) { return entry ? PositiveFloat(entry) : fallback; }
+float PositiveFloatOr(const DataNode& entry, float fallback) {
+    return entry ? PositiveFloat(entry) : fallback;
+}
 
 int OneOf(const DataNode& entry, std::span<const std::string_view> words) {
     const auto match = std::ranges::find(words, entry.Text());
@@ -34,7 +36,8 @@ int OneOf(const DataNode& entry, std::span<const std::string_view> words) {
 }
 
 std::string ThemeOf(const DataNode& entry) {
-    constexpr std::string_view kThemes[] = {"jungle", "snow", "egypt", "valley", "christmas", "basic", "mega"};
+    constexpr std::string_view kThemes[] = {"jungle",    "snow",  "egypt", "valley",
+                                            "christmas", "basic", "mega"};
     return std::string(kThemes[OneOf(entry, kThemes)]);
 }
 

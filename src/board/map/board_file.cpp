@@ -18,12 +18,14 @@ constexpr int kMostDetourCells = 20;
 constexpr float kDefaultRounding = 1.2f;
 constexpr float kLeastCellDistance = 0.9f;
 
-std::string FileOf(std::string_view sceneName) { return fmt::format("boards/{}.toml", sceneName); }
+std::string FileOf(std::string_view sceneName) {
+    return fmt::format("boards/{}.toml", sceneName);
+}
 
 void CheckKeys(const DataNode& file) {
-    AllowOnly(file, {"base", "keep", "map_name", "theme", "size", "final_stage", "step_height", "lift_seconds",
-                     "start", "gate", "ground", "ground_bottom", "tiles", "numbered_tiles", "number_outline",
-                     "obstacles", "props", "detours", "path"});
+    AllowOnly(file, {"base", "keep", "map_name", "theme", "size", "final_stage", "step_height",
+                     "lift_seconds", "start", "gate", "ground", "ground_bottom", "tiles", "numbered_tiles",
+                     "number_outline", "obstacles", "props", "detours", "path"});
 }
 
 BoardEntries WithBase(const DataNode& own) {
@@ -76,7 +78,8 @@ private:
 
     PropDefinition ReadProp(const DataNode& entry) const {
         // In the order of PropMotion.
-        constexpr std::string_view kMotions[] = {"still", "sway", "bob", "drift", "twinkle", "turn", "spin", "meteor"};
+        constexpr std::string_view kMotions[] = {"still",   "sway", "bob",  "drift",
+                                                 "twinkle", "turn", "spin", "meteor"};
         AllowOnly(entry, {"picture", "at", "scale", "motion"});
         return {.picture = Picture("props/", entry["picture"]),
                 .at = entry["at"].Point(),
@@ -99,7 +102,8 @@ private:
         for (const DataNode& tile : NonEmpty(stretch["tiles"] ? stretch["tiles"] : file_["tiles"])) {
             tiles.push_back(Picture("tiles/", tile));
         }
-        for (const Vec2 place : Places(stretch, count)) AddCell(stretch, place, tiles[NextCell() % tiles.size()]);
+        for (const Vec2& place : Places(stretch, count))
+            AddCell(stretch, place, tiles[NextCell() % tiles.size()]);
     }
 
     void ReadDetour(const DataNode& detour) {
@@ -110,7 +114,8 @@ private:
         }
         const int count = IntBetween(detour["cells"], 1, kMostDetourCells);
         board_.detours.push_back({before, NextCell(), NextCell() + count - 1});
-        for (const Vec2 place : Places(detour, count)) AddCell(detour, place, Picture("tiles/", detour["tile"]));
+        for (const Vec2& place : Places(detour, count))
+            AddCell(detour, place, Picture("tiles/", detour["tile"]));
     }
 
     void AddCell(const DataNode& entry, Vec2 place, std::string tile) {
@@ -156,7 +161,9 @@ private:
 
 }  // namespace
 
-std::vector<std::string> BoardNames() { return engine::assets::List("boards", ".toml"); }
+std::vector<std::string> BoardNames() {
+    return engine::assets::List("boards", ".toml");
+}
 
 BoardDefinition LoadBoard(const std::string& sceneName) {
     return ParseBoard(sceneName, engine::assets::Read(FileOf(sceneName)));

@@ -9,8 +9,9 @@ using engine::DataNode;
 
 ObstacleKind KindOf(const DataNode& entry) {
     // In the order of ObstacleKind.
-    constexpr std::string_view kWords[] = {"snake",     "ladder", "lava",     "spike",     "spring",    "jet-pack",
-                                           "cable-car", "ride",   "scorpion", "step-down", "extra-turn"};
+    constexpr std::string_view kWords[] = {"snake",    "ladder",    "lava",      "spike",
+                                           "spring",   "jet-pack",  "cable-car", "ride",
+                                           "scorpion", "step-down", "extra-turn"};
     return static_cast<ObstacleKind>(OneOf(entry, kWords));
 }
 
@@ -21,7 +22,8 @@ std::vector<DataNode> ObstacleEntries(const BoardEntries& file) {
     std::vector<DataNode> entries;
     if (file.base) entries = (*file.base)["obstacles"].Items();
     if (file.own["keep"]) {
-        std::erase_if(entries, [&](const DataNode& entry) { return !std::ranges::count(kept, KindOf(entry["kind"])); });
+        std::erase_if(
+            entries, [&](const DataNode& entry) { return !std::ranges::count(kept, KindOf(entry["kind"])); });
     }
     for (const DataNode& entry : file.own["obstacles"].Items()) entries.push_back(entry);
     return entries;
@@ -40,7 +42,8 @@ ObstacleDefinition ReadObstacle(const DataNode& entry, const BoardDefinition& bo
 }
 
 void CheckDirection(const DataNode& entry, const ObstacleDefinition& obstacle, const BoardDefinition& board) {
-    const bool rises = obstacle.to > obstacle.from && board.cells[obstacle.to].y > board.cells[obstacle.from].y;
+    const bool rises =
+        obstacle.to > obstacle.from && board.cells[obstacle.to].y > board.cells[obstacle.from].y;
     switch (obstacle.kind) {
         case ObstacleKind::Ladder:
             if (!rises) entry.Fail("a ladder must rise to a later cell");
@@ -59,7 +62,8 @@ void CheckDirection(const DataNode& entry, const ObstacleDefinition& obstacle, c
 /// A cell holds one obstacle, and a cable car waits at either of its ends.
 void ClaimCells(const DataNode& entry, const ObstacleDefinition& obstacle, std::vector<bool>& claimed) {
     const auto claim = [&](int cell) {
-        if (claimed[cell]) entry.Fail(fmt::format("cell {} already has an obstacle or a cable car's end", cell));
+        if (claimed[cell])
+            entry.Fail(fmt::format("cell {} already has an obstacle or a cable car's end", cell));
         claimed[cell] = true;
     };
     claim(obstacle.from);
@@ -75,7 +79,8 @@ std::vector<ObstacleDefinition> ReadObstacles(const BoardEntries& file, const Bo
         ObstacleDefinition obstacle = ReadObstacle(entry, board);
         CheckDirection(entry, obstacle, board);
         ClaimCells(entry, obstacle, claimed);
-        obstacle.skin = static_cast<int>(std::ranges::count(obstacles, obstacle.kind, &ObstacleDefinition::kind));
+        obstacle.skin =
+            static_cast<int>(std::ranges::count(obstacles, obstacle.kind, &ObstacleDefinition::kind));
         obstacles.push_back(std::move(obstacle));
     }
     return obstacles;

@@ -3,11 +3,6 @@
 #include "board/obstacles/move_to_obstacle.h"
 
 namespace pellamora {
-namespace {
-
-constexpr float kBannerShift = 2.5f;
-
-}  // namespace
 
 void Map::OnCreate() {
     for (int number = 0; number <= MapData.MapSize; ++number) {
@@ -18,11 +13,6 @@ void Map::OnCreate() {
         moveToObstacles_.push_back(obstacle);
         GetBlock(obstacle->StartBlockIndex()).AddObstacle(*obstacle);
     }
-}
-
-void Map::OnStart() {
-    GameplaySingleplayer::OnGameComponentsLoaded.Subscribe(*this, &Map::OnGameComponentsLoaded);
-    AdMobAdLoader::OnBannerAdLoaded.Subscribe(*this, &Map::HandleOnBannerAdLoaded);
 }
 
 void Map::UpdateMap(int current, int next) {
@@ -77,20 +67,6 @@ void Map::ShowSnake(IMoveToObstacle& snake, bool shown) {
     } else if (!head.MoveToObstacle()) {
         head.AddObstacle(snake);
     }
-}
-
-void Map::OnGameComponentsLoaded() {
-    if (AdMobAdLoader::bannerAdDisplayed) {
-        shifted_ = true;
-    } else {
-        MapData.MapCenter.y += kBannerShift;
-    }
-}
-
-void Map::HandleOnBannerAdLoaded() {
-    if (!AdMobAdLoader::bannerAdDisplayed || shifted_) return;
-    MapData.MapCenter.y -= kBannerShift;
-    shifted_ = true;
 }
 
 }  // namespace pellamora

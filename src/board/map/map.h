@@ -44,7 +44,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
 
 private:
     Routine UpdateMapCo(int current, int next);

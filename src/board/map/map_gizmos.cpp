@@ -27,7 +27,7 @@ void BlockDebug::Draw(Painter& painter, const Placement& at) {
     const MapData& data = Object().Get<Map>()->MapData;
     const SNLBlock block(std::clamp(debugBlockIndex, 0, data.MapSize), data);
     const BlockMeta& m = block.BlockMeta();
-    for (const Vec3 point :
+    for (const Vec3& point :
          {m.Center, m.FrontRight, m.FrontLeft, m.BackLeft, m.BackRight, m.Front, m.Back, m.Left, m.Right}) {
         DrawDot(painter, at, Vec2(point));
     }
@@ -37,8 +37,10 @@ void MapBoundsDebug::Draw(Painter& painter, const Placement& at) {
     const MapData& data = Object().Get<Map>()->MapData;
     const Rect bounds = Rect::Around(data.MapCenter, data.WorldSize);
     for (const float share : {0.0f, 0.5f, 1.0f}) {
-        painter.Fill(Rect::Around(bounds.At({0.5f, share}), {data.WorldSize.x, kLineWidth}), at.toScreen, kRed);
-        painter.Fill(Rect::Around(bounds.At({share, 0.5f}), {kLineWidth, data.WorldSize.y}), at.toScreen, kRed);
+        painter.Fill(Rect::Around(bounds.At({0.5f, share}), {data.WorldSize.x, kLineWidth}), at.toScreen,
+                     kRed);
+        painter.Fill(Rect::Around(bounds.At({share, 0.5f}), {kLineWidth, data.WorldSize.y}), at.toScreen,
+                     kRed);
     }
     DrawDot(painter, at, data.MapCenter);
 }

@@ -27,6 +27,8 @@ void MapSceneService::CacheMap(const Scene* scene) {
     Log(LogFilter::Error, "Failed To Cache Map");
 }
 
-Routine MapServiceSinglePlayer::LoadMap() { return LoadMapScene(Locator::GameSettings->MapToLoad); }
+Routine MapServiceSinglePlayer::LoadMap() {
+    return LoadMapScene(Locator::GameSettings->MapToLoad);
+}
 
 }  // namespace pellamora

@@ -39,11 +39,13 @@ public:
     Drawing(std::string origin, std::string svg, std::string css)
         : origin_(std::move(origin)), svg_(std::move(svg)), css_(std::move(css)) {}
 
+    bool Has(const std::string& element) { return rsvg_handle_has_sub(Handle(), element.c_str()); }
+
     Rect BoundsOf(const std::string& element) {
         const RsvgRectangle page = Page();
         RsvgRectangle ink = page;
         if (!element.empty()) {
-            if (!rsvg_handle_has_sub(Handle(), element.c_str())) Fail("has no element " + element);
+            if (!Has(element)) Fail("has no element " + element);
             rsvg_handle_get_geometry_for_layer(Handle(), element.c_str(), &page, &ink, nullptr, nullptr);
         }
         return {{std::floor(ink.x), std::floor(ink.y)},
@@ -131,7 +133,8 @@ Sprite::Sprite(std::string_view name) {
 }
 
 bool Sprite::Exists(std::string_view name) {
-    return assets::Exists(SpriteName(name).file);
+    const SpriteName parts(name);
+    return assets::Exists(parts.file) && (parts.element.empty() || StoredDrawing(parts)->Has(parts.element));
 }
 
 Sprite Sprite::FromSvg(std::string svg, std::string_view palettes) {

@@ -10,7 +10,6 @@
 #include "board/map/extra_blocks.h"
 #include "board/map/map.h"
 #include "board/map/map_gizmos.h"
-#include "board/obstacles/views/obstacle_views.h"
 #include "core/app_settings.h"
 #include "core/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
@@ -29,7 +28,9 @@ constexpr Vec2 kSlotDistances{0.22f, 0.38f};
 constexpr Vec2 kBackgroundSize{1440, 2520};
 constexpr char kTestTemplate[] = "Effects/TestStar";
 
-Sprite Painted(const std::string& picture, const BoardLook& look) { return Sprite(picture + "@" + look.theme); }
+Sprite Painted(const std::string& picture, const BoardLook& look) {
+    return Sprite(picture + "@" + look.theme);
+}
 
 void AddGround(GameObject& root, const BoardLook& look) {
     GameObject& ground = root.AddChild("Ground");
@@ -78,7 +79,7 @@ void AddNumber(GameObject& cell, int number, const BoardDefinition& board) {
 
 GameObject& AddCells(GameObject& root, const BoardDefinition& board) {
     GameObject& cells = root.AddChild("Blocks");
-    for (int number = 0; const Vec2 place : board.cells) {
+    for (int number = 0; const Vec2& place : board.cells) {
         GameObject& cell = cells.AddChild(fmt::format("Block_{}", number));
         cell.transform.position = {place, 0};
         const Sorting lowerInFront{layer::Board, -static_cast<int>(place.y * 10)};
@@ -133,16 +134,14 @@ void BuildBoard(GameObject& root, const BoardDefinition& board) {
 
     GameObject& props = root.AddChild("Props");
     for (const PropDefinition& prop : board.look.props) AddProp(props, prop, board.look);
-    GameObject& obstacles = root.AddChild("Obstacles");
-    for (const ObstacleDefinition& obstacle : board.obstacles) BuildObstacle(obstacles, obstacle, board);
-    if (board.gate) BuildGate(root, board);
 
     if (Launch().developer) AddDeveloperAids(root);
 }
 
 void RegisterMapViews() {
     for (const std::string& name : BoardNames()) {
-        Scenes().Register(name, [name](Scene& scene) { BuildBoard(scene.AddObject("Map"), LoadBoard(name)); });
+        Scenes().Register(name,
+                          [name](Scene& scene) { BuildBoard(scene.AddObject("Map"), LoadBoard(name)); });
     }
     RegisterBackground("Jungle", "jungle");
     RegisterBackground("Snow", "snow");
