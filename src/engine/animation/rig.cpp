@@ -137,18 +137,18 @@ bool Rig::IsPartShown(std::string_view part) const {
 }
 
 const std::vector<Sprite>& Rig::Sprites() {
-    const std::string& own = clip_ ? clip_->palette : palettes_;
-    const std::string& palettes = own.empty() ? palettes_ : own;
-    if (const auto known = sprites_.find(palettes); known != sprites_.end()) return known->second;
+    const std::string& art = clip_ && !clip_->art.empty() ? clip_->art : definition_->art;
+    const std::string& palettes = clip_ && !clip_->palette.empty() ? clip_->palette : palettes_;
+    const std::string look = art + "@" + palettes;
+    if (const auto known = sprites_.find(look); known != sprites_.end()) return known->second;
 
     std::vector<Sprite> sprites;
     for (const RigDefinition::Part& part : definition_->parts) {
-        const bool recoloured = !palettes.empty() && part.picture.find('@') == std::string::npos;
-        sprites.push_back(part.picture.empty()
-                              ? Sprite()
-                              : Sprite(recoloured ? part.picture + "@" + palettes : part.picture));
+        std::string name = part.picture.starts_with('#') ? art + part.picture : part.picture;
+        if (!palettes.empty() && name.find('@') == std::string::npos) name += "@" + palettes;
+        sprites.push_back(part.picture.empty() ? Sprite() : Sprite(name));
     }
-    return sprites_[palettes] = std::move(sprites);
+    return sprites_[look] = std::move(sprites);
 }
 
 void Rig::Draw(Painter& painter, const Placement& at) {

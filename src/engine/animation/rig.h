@@ -21,6 +21,7 @@ public:
     std::vector<std::string> ClipNames() const;
     /// Of the present clip; empty and 0 when there is none.
     std::string_view ClipName() const { return clip_ ? clip_->name : std::string_view(); }
+    std::string_view ClipPalette() const { return clip_ ? clip_->palette : std::string_view(); }
     float ClipLength() const { return clip_ ? clip_->length : 0; }
     float ClipTime() const { return time_; }
 
@@ -58,7 +59,7 @@ private:
     float time_ = 0;
     std::size_t nextEvent_ = 0;
     unsigned clipChanges_ = 0;
-    /// Of each part, for each clip palette.
+    /// Of each part, for each art and palette.
     std::map<std::string, std::vector<Sprite>> sprites_;
 };
 

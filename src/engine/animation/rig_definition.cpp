@@ -17,21 +17,52 @@ int PartAt(const RigDefinition& rig, const std::string& name, const DataNode& en
     return part;
 }
 
+void AddPart(RigDefinition& rig, RigDefinition::Part part, const DataNode& entry) {
+    if (rig.PartNamed(part.name) != RigDefinition::kNone) entry.Fail("is used twice: \"" + part.name + "\"");
+    rig.parts.push_back(std::move(part));
+}
+
+/// Appends the parts and the clips of another rig.
+void Include(RigDefinition& rig, const DataNode& name) {
+    const DataNode file = DataNode::Load("animations/" + name.Text() + ".toml");
+    for (const DataNode& entry : file["part"].Items()) {
+        if (entry["include"]) name.Fail("names a rig that itself includes one");
+    }
+    const auto other = RigDefinition::Load(name.Text());
+    const int first = static_cast<int>(rig.parts.size());
+    const auto moved = [first](int part) { return part < 0 ? part : first + part; };
+
+    for (RigDefinition::Part part : other->parts) {
+        part.parent = moved(part.parent);
+        if (!part.pivot) part.pivot = other->origin;
+        AddPart(rig, std::move(part), name);
+    }
+    for (const Clip& clip : other->clips) {
+        auto& tracks = rig.clips.emplace_back(clip).tracks;
+        tracks.clear();
+        for (const auto& [target, track] : clip.tracks) tracks[{moved(target.first), target.second}] = track;
+    }
+}
+
 void ParseParts(RigDefinition& rig, const std::vector<DataNode>& entries) {
     for (const DataNode& entry : entries) {
+        if (entry["include"]) {
+            Include(rig, entry["include"]);
+            continue;
+        }
         RigDefinition::Part part{.name = entry["name"].Text(), .hidden = entry["hidden"].BoolOr(false)};
-        if (rig.PartNamed(part.name) != RigDefinition::kNone) entry["name"].Fail("is used twice");
         part.picture = entry["picture"].TextOr("#" + part.name);
-        if (part.picture.starts_with('#')) part.picture.insert(0, rig.art);
         if (entry["pivot"]) part.pivot = entry["pivot"].Point();
-        rig.parts.push_back(std::move(part));
+        AddPart(rig, std::move(part), entry["name"]);
     }
-    for (int i = 0; i < std::ssize(entries); ++i) {
-        const DataNode parent = entries[i]["parent"];
-        if (parent) rig.parts[i].parent = PartAt(rig, parent.Text(), parent);
-        for (int above = rig.parts[i].parent; above != RigDefinition::kNone;
+    for (const DataNode& entry : entries) {
+        const DataNode parent = entry["parent"];
+        if (!parent) continue;
+        const int part = rig.PartNamed(entry["name"].Text());
+        rig.parts[part].parent = PartAt(rig, parent.Text(), parent);
+        for (int above = rig.parts[part].parent; above != RigDefinition::kNone;
              above = rig.parts[above].parent) {
-            if (above == i) parent.Fail("leads back to this part");
+            if (above == part) parent.Fail("leads back to this part");
         }
     }
 }
@@ -92,7 +123,7 @@ void ParseEvents(Clip& clip, const DataNode& list) {
 
 Clip ParseClip(const RigDefinition& rig, const std::string& name, const DataNode& entry) {
     static const std::set<std::string> kSettings{"like",    "length", "loop", "next",
-                                                 "palette", "show",   "hide", "events"};
+                                                 "palette", "art", "show",   "hide", "events"};
     Clip clip;
     if (const DataNode like = entry["like"]) {
         if (!rig.ClipNamed(like.Text())) like.Fail("names no earlier clip");
@@ -103,6 +134,7 @@ Clip ParseClip(const RigDefinition& rig, const std::string& name, const DataNode
     clip.loops = entry["loop"].BoolOr(clip.loops);
     clip.next = entry["next"].TextOr(clip.next);
     clip.palette = entry["palette"].TextOr(clip.palette);
+    clip.art = entry["art"].TextOr(clip.art);
     if (clip.length < 0) entry["length"].Fail("is negative");
     if (entry["events"]) ParseEvents(clip, entry["events"]);
     ParseVisibility(rig, clip, entry["show"], 1);

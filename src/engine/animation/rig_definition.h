@@ -24,6 +24,7 @@ struct RigDefinition {
 
     struct Part {
         std::string name;
+        /// "#id" is that element of the rig's art, or of the clip's.
         std::string picture;
         int parent = kNone;
         std::optional<Vec2> pivot;
@@ -44,6 +45,7 @@ struct RigDefinition {
         bool loops = false;
         std::string next;
         std::string palette;
+        std::string art;
         std::map<std::pair<int, Channel>, Track> tracks;
         std::vector<std::pair<float, std::string>> events;
     };
