@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "board/map/views/map_views.h"
+#include "board/obstacles/views/avatars.h"
 #include "core/main_object.h"
 #include "ui/home/home_views.h"
 
@@ -10,6 +11,7 @@ void RegisterContent() {
     RegisterMainTemplate();
     RegisterHomeViews();
     RegisterMapViews();
+    RegisterAvatarTemplates();
 }
 
 }  // namespace pellamora

@@ -16,6 +16,8 @@ public:
     virtual GameObject& transform() const = 0;
     /// Ends when the piece is in place.
     virtual Routine Move(Player& player) = 0;
+    /// The name of the class.
+    virtual std::string_view Kind() const = 0;
 };
 
 }  // namespace pellamora

@@ -122,8 +122,8 @@ void ParseEvents(Clip& clip, const DataNode& list) {
 }
 
 Clip ParseClip(const RigDefinition& rig, const std::string& name, const DataNode& entry) {
-    static const std::set<std::string> kSettings{"like",    "length", "loop", "next",
-                                                 "palette", "art", "show",   "hide", "events"};
+    static const std::set<std::string> kSettings{"like", "length", "loop", "next",  "palette",
+                                                 "art",  "show",   "hide", "events"};
     Clip clip;
     if (const DataNode like = entry["like"]) {
         if (!rig.ClipNamed(like.Text())) like.Fail("names no earlier clip");

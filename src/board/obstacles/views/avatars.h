@@ -1,0 +1,18 @@
+// The characters that the pieces are, and their templates.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pellamora {
+
+/// Characters and obstacles are drawn at twice the size that they have on a board.
+inline constexpr float kCastScale = 0.5f;
+
+/// The rig of the character that plays on boards of this map name.
+std::string CharacterRigOf(std::string_view mapName);
+
+/// "<map name>/<colour>" for every map name: an animator, and after it the clip that marks the turn.
+void RegisterAvatarTemplates();
+
+}  // namespace pellamora
