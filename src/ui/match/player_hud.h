@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/prelude.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/framework/screen.h"
+
+namespace pellamora {
+
+class Dice;
+class Player;
+
+/// One piece's corner of the screen: its name, portrait, dice and turn timer. Template "PlayerHud".
+class PlayerHud final : public Component {
+public:
+    /// The bot match or a lobby has lost the network.
+    static inline bool wifiDisconnected = false;
+
+    Handle<pellamora::Player> Player;
+    Handle<pellamora::Dice> Dice;
+
+    Handle<Image> timerBar;
+    Handle<GameObject> diceTurnAnim;
+    Handle<Text> nameText;
+    /// The block that is pinned to a corner.
+    Handle<GameObject> container;
+    Handle<GameObject> backButton;
+    Handle<Image> diceBgImage;
+    /// By AvatarColor.
+    std::array<Color, 4> colors;
+    Handle<Image> portrait;
+    Handle<GameObject> gameModeTextObject;
+
+    /// `playerid` is the seat index, 0 to 3, in a friends' room, and the piece's id elsewhere.
+    void Initialize(pellamora::Player& player, int playerid);
+    void SetPlayerName(std::string playerName);
+
+    void IndicateTurn();
+    void StopIndicateTurn();
+    /// The countdown of a match without a room. It only shows the time; the piece keeps it.
+    void StartTimer();
+    void ResetTimer();
+
+    void OnClick_LeaveMatch();
+    void OnTransitionClosed(ScreenType screenType);
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void SetHudPosition(int corner);
+    void OtherAdjustments();
+    void ShowAvatar();
+    void WatchConnectivity();
+    Routine StartTimerCo();
+    Routine GameModeText();
+
+    float timer_ = 0;
+    RoutineHandle countdown_;
+    bool transitionClosed_ = false;
+};
+
+}  // namespace pellamora
