@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace pellamora::Brastow {
+
+// The pauses between the steps of the game, asked for by name. They run in game time and end with the scene.
+class AddDelay : public engine::Component {
+public:
+    static inline engine::Handle<AddDelay> instance;
+
+    // Does nothing for a name it does not know.
+    static void Delay(std::string_view source);
+
+private:
+    void OnCreate() override { instance = this; }
+};
+
+}  // namespace pellamora::Brastow

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+
+namespace pellamora::Brastow {
+
+// Volume fades, as routines for the caller to run.
+class AudioFadeController {
+public:
+    // Plays from silence, and reaches full volume after five times `fadeTime`.
+    static engine::Routine FadeIn(engine::AudioSource& source, float fadeTime);
+    // Stops after `fadeTime`, and leaves the volume as it was for the next play.
+    static engine::Routine FadeOut(engine::AudioSource& source, float fadeTime);
+};
+
+}  // namespace pellamora::Brastow
