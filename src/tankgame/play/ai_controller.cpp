@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "tankgame/play/dice_controller.h"
 #include "tankgame/play/game_variables.h"
 #include "tankgame/rules/preferences.h"
@@ -12,7 +11,7 @@ namespace pellamora::Brastow {
 void AIController::InitAllVariables() {
     aiPlayers.clear();
     diceNo = 0;
-    engine::Log("InitAIPlayers function ");
+    Log("InitAIPlayers function ");
 }
 
 Player& AIController::InitAIPlayers(const Players& candidates) {

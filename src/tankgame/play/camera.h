@@ -1,26 +1,26 @@
 // The gameplay camera: it shows the whole board at any screen shape, and shakes at a hit.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/prelude.h"
 
 namespace pellamora::Brastow {
 
-class CameraSizeHandler : public engine::Component {
+class CameraSizeHandler : public Component {
 private:
     // Also every frame, since a window may change its shape.
     void OnStart() override { Fit(); }
     void OnLateUpdate() override { Fit(); }
     void Fit();
 
-    engine::Handle<engine::GameObject> container_;
+    Handle<GameObject> container_;
 };
 
-class CameraShake : public engine::Component {
+class CameraShake : public Component {
 public:
-    static inline engine::Handle<CameraShake> Instance;
+    static inline Handle<CameraShake> Instance;
 
     // Every shake is as strong as any other, whatever `magnitude` says.
-    engine::Routine Shake(float duration, float magnitude);
+    Routine Shake(float duration, float magnitude);
 
 private:
     void OnCreate() override { Instance = this; }

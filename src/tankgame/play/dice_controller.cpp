@@ -1,7 +1,6 @@
 #include "tankgame/play/dice_controller.h"
 
-#include "engine/base/log.h"
-#include "engine/base/random.h"
+#include "tankgame/pending.h"
 #include "engine/render/sprite_renderer.h"
 #include "tankgame/play/game_controller.h"
 #include "tankgame/play/game_link.h"
@@ -17,7 +16,7 @@ namespace {
 
 GameObject* ShowRestingDice(Team team, bool shown) {
     GameObject* resting = FindShown("Dice_" + NameOf(team));
-    if (resting) resting->Get<engine::SpriteRenderer>()->SetEnabled(shown);
+    if (resting) resting->Get<SpriteRenderer>()->visible = shown;
     return resting;
 }
 
@@ -43,7 +42,7 @@ void DiceController::InitAllVariables() {
 void DiceController::OnClick() {
     if (!GameLink::Current().IsLocalTurn()) return;
     RollDice(false);
-    if (GameLink::Current().IsOnline()) engine::Log("{} : diceNo OnClick", diceNo);
+    if (GameLink::Current().IsOnline()) Log("{} : diceNo OnClick", diceNo);
 }
 
 void DiceController::RollDice(bool isAi) {
@@ -57,12 +56,12 @@ void DiceController::RollDice(bool isAi) {
                               .table = isAi ? std::span<const int>(kAiArray) : kNormalArray,
                               .counters = {missesInYard, maximumSixCounter},
                               .homeRule = GameSelection::game.find("Quick") != std::string::npos};
-    const RollOutcome roll = Roll(position, request, [](int count) { return engine::Rng().Range(0, count); });
+    const RollOutcome roll = Roll(position, request, [](int count) { return Rng().Range(0, count); });
     missesInYard = roll.counters.missesInYard;
     maximumSixCounter = roll.counters.sixesInARow;
     playerAtHome = !HasTankOnBoard(position, team);
-    if (playerAtHome) engine::Log("playerAtHome 1");
-    if (roll.sixWasForced) engine::Log("playerAtHome 2");
+    if (playerAtHome) Log("playerAtHome 1");
+    if (roll.sixWasForced) Log("playerAtHome 2");
 
     GameLink::Current().OnRolled(roll.value);
     PlayRoll(roll.value);

@@ -6,7 +6,7 @@
 namespace pellamora::Brastow {
 
 // The one dice, which stands in the bay of the team in turn.
-class DiceController : public engine::Component {
+class DiceController : public Component {
 public:
     static inline Handle<DiceController> Instance;
     static inline int diceNo = 0;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
-#include "engine/scene/templates.h"
 #include "tankgame/play/add_delay.h"
 #include "tankgame/play/ai_controller.h"
 #include "tankgame/play/dice_controller.h"
@@ -116,7 +114,7 @@ void GameController::AddEligiblePlayerIndicators(const Players& eligible) {
         if (tank->playerBlock && !Holds(firsts, tank)) continue;
         const ObjectRef& spot =
             tank->playerBlock ? tank->playerBlock : GameVariables::Instance->GarageOf(tank->team);
-        PlaceAt(engine::Templates().Instantiate(tank->TeamName() + "_Indicator"), PointOf(*spot));
+        PlaceAt(Templates().Instantiate(tank->TeamName() + "_Indicator"), PointOf(*spot));
     }
 }
 
@@ -167,7 +165,7 @@ void GameController::CheckTwoPlayerWin(Player& tank) {
 }
 
 void GameController::RaiseFlag(Team team) {
-    engine::Log("{} Team Wins!!", NameOf(team));
+    Log("{} Team Wins!!", NameOf(team));
     GameVariables::Instance->FlagOf(team)->SetActive(true);
     SFXController::PlaySound("TankFlag");
 }
@@ -179,7 +177,7 @@ void GameController::RetireCurrentTeam() {
     TriggerTurnIndicator("Idle");
     auto& indicators = GameVariables::indicatorsList;
     indicators.erase(indicators.begin() + GetCurrPlayerIndex());
-    for (const ObjectRef& indicator : indicators) engine::Log("{}", indicator->Parent()->name);
+    for (const ObjectRef& indicator : indicators) Log("{}", indicator->Parent()->name);
     currentTeam = PreviousTeam(GameVariables::teams, finished);
     std::erase(GameVariables::teams, finished);
 }
@@ -191,12 +189,12 @@ void GameController::GrantAnotherRoll() {
 }
 
 void GameController::SwitchPlayer(bool forceSwitch) {
-    engine::Log("**************** SwitchPlayer ****************");
+    Log("**************** SwitchPlayer ****************");
     if (!GameLink::Current().MayEndTurn()) return;
     SFXController::StopSound();
     DiceController::ResetDice();
-    engine::Log("******************** DiceController.GetDiceNo () : forceSwitch ********************");
-    engine::Log("******************** {} : {} ********************", DiceController::diceNo,
+    Log("******************** DiceController.GetDiceNo () : forceSwitch ********************");
+    Log("******************** {} : {} ********************", DiceController::diceNo,
                 forceSwitch ? "True" : "False");
 
     if (DiceController::diceNo != kSix || forceSwitch) PassTurn();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/prelude.h"
 #include "tankgame/rules/team.h"
 
 namespace pellamora::Brastow {
@@ -9,7 +9,7 @@ class Player;
 
 // What the turn rules ask of, and tell to, the other devices of a game. This one is for a game on a
 // single device, where there are none; an online game puts a link of its own in the scene instead.
-class GameLink : public engine::Component {
+class GameLink : public Component {
 public:
     static GameLink& Current() { return *current_; }
 
@@ -40,7 +40,7 @@ protected:
     void OnCreate() override { current_ = this; }
 
 private:
-    static inline engine::Handle<GameLink> current_;
+    static inline Handle<GameLink> current_;
 };
 
 }  // namespace pellamora::Brastow

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "engine/platform/platform.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/scene/scenes.h"
 #include "tankgame/play/ai_controller.h"
 #include "tankgame/play/dice_controller.h"
 #include "tankgame/play/game_controller.h"
@@ -91,7 +88,7 @@ void GameVariables::InitAllVariables() {
 
 void GameVariables::RotateQuickGame() {
     const Team chosen = GameSelection::currentOptionSelected;
-    if (GameSelection::game == "Quick2P_AI") engine::Log("playerString {}", NameOf(chosen));
+    if (GameSelection::game == "Quick2P_AI") Log("playerString {}", NameOf(chosen));
     const LineUp lineUp = LineUpFor(GameSelection::game, chosen);
     teams = startingTeams = lineUp.teams;
     quickWinCount = static_cast<int>(teams.size());
@@ -120,12 +117,12 @@ void GameVariables::StopSound() {
 }
 
 void GameVariables::SetVisibleTransition() {
-    engine::Log("SetVisibleTransition frames Completed");
+    Log("SetVisibleTransition frames Completed");
 }
 
 void GameVariables::OnCreate() {
     Instance = this;
-    engine::Platform().neverSleep = true;
+    Platform().neverSleep = true;
     VictoryPanel->SetActive(false);
     TransitionManager::Uncover();
 }
@@ -139,14 +136,14 @@ void GameVariables::OnStart() {
     InitAllVariables();
     PlayerKillController::instance = std::make_unique<PlayerKillController>();
     CollectTanks();
-    for (GameObject* block : engine::Scenes().FindAllWithTag("Blocks")) allBlocks.emplace_back(block);
+    for (GameObject* block : Scenes().FindAllWithTag("Blocks")) allBlocks.emplace_back(block);
     RotateQuickGame();
     originalPlayerScale = allPlayers.front()->transform.scale;
 
     GameController::InitGameController();
     GameController::RemoveListeners();
     for (Team team : teams) {
-        engine::Log("{}  str startPlayerVisiblity", NameOf(team));
+        Log("{}  str startPlayerVisiblity", NameOf(team));
         TankSpawnAnimation::Of(team).BringOutNextTank();
     }
 }
@@ -163,7 +160,7 @@ void GameVariables::HideEffects() {
 }
 
 void GameVariables::CollectTanks() {
-    for (GameObject* object : engine::Scenes().FindAllWithTag("Player")) {
+    for (GameObject* object : Scenes().FindAllWithTag("Player")) {
         Player* tank = records_.emplace_back(std::make_unique<Player>(*object)).get();
         PlayersOf(tank->team).push_back(tank);
         YardOf(tank->team).push_back(tank);

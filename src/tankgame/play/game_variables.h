@@ -8,7 +8,7 @@
 namespace pellamora::Brastow {
 
 // The state of the game in progress, and the component that builds it when the gameplay scene starts.
-class GameVariables : public engine::Component {
+class GameVariables : public Component {
 public:
     static inline Handle<GameVariables> Instance;
 
@@ -67,7 +67,7 @@ private:
     void CollectTanks();
 
     static inline std::vector<std::unique_ptr<Player>> records_;
-    engine::RoutineHandle soundRepeat_;
+    RoutineHandle soundRepeat_;
 };
 
 }  // namespace pellamora::Brastow

@@ -1,6 +1,6 @@
 #include "tankgame/play/player.h"
 
-#include "engine/render/sorting_group.h"
+#include "engine/render/visual.h"
 #include "tankgame/play/game_variables.h"
 
 namespace pellamora::Brastow {
@@ -8,7 +8,7 @@ namespace pellamora::Brastow {
 Player::Player(GameObject& tank)
     : playerGameObject(tank),
       team(TeamOfTank(tank.name)),
-      defaultSortingOrder(tank.Get<engine::SortingGroup>()->order),
+      defaultSortingOrder(tank.Get<SortingGroup>()->sorting.order),
       playerInitialPositions(PointOf(tank)),
       playerInitialDirection(InfoOf(team).yardDirection),
       playerInitialRotation(InfoOf(team).yardDegrees) {}
@@ -26,7 +26,7 @@ Tank Player::AsTank() const {
 }
 
 void Player::SetSortingOrder(int order) const {
-    Object().Get<engine::SortingGroup>()->order = order;
+    Object().Get<SortingGroup>()->sorting.order = order;
 }
 
 void Player::StandOut(int order) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "engine/render/particles.h"
 #include "tankgame/play/add_delay.h"
 #include "tankgame/play/dice_controller.h"
@@ -70,14 +69,13 @@ void PlayerKillController::LockAndFire() {
     turret.transform.rotation = aim - shooter.transform.rotation;
     game.Bullet->transform.rotation = aim;
     ShowAt(*game.Bullet, PointOf(shooter));
-    game.StartRoutine(TweenMove(*game.Bullet, PointOf(shooter), PointOf(killedPlayer->Object()), kFlightSeconds));
+    TweenMove(*game.Bullet, PointOf(shooter), PointOf(killedPlayer->Object()), kFlightSeconds);
     Trigger(turret, "Fire");
     Trigger(currentPlayerObj->Body(), "Fire");
 }
 
-engine::Routine PlayerKillController::TweenMove(GameObject& gameObj, Vec2 start, Vec2 end, float time) {
-    co_await Slide(gameObj, start, end, time);
-    gameObj.SetActive(false);
+void PlayerKillController::TweenMove(GameObject& gameObj, Vec2 start, Vec2 end, float time) {
+    Slide(gameObj, "MoveCircle", start, end, time, [&gameObj] { gameObj.SetActive(false); });
 }
 
 void PlayerKillController::KillEnemy() {
@@ -90,14 +88,14 @@ void PlayerKillController::KillEnemy() {
     Trigger(*shootedObj, "Blast");
     SFXController::PlaySound("TankBlast");
     ShowAt(*game.Explosion_Tank, point);
-    game.Explosion_Tank->Get<engine::ParticleEmitter>()->Play();
+    game.Explosion_Tank->Get<ParticleSystem>()->Play();
     AddDelay::Delay("CameraShake");
     game.BlackScreen->SetActive(true);
 }
 
 void PlayerKillController::StartEnemyDieAnimation() {
     GameVariables& game = *GameVariables::Instance;
-    game.Explosion_Tank->Get<engine::ParticleEmitter>()->Stop();
+    game.Explosion_Tank->Get<ParticleSystem>()->Stop();
     for (const ObjectRef& effect : {game.BlackScreen, game.ShootCounter, shootedObj, game.Explosion_Tank}) {
         effect->SetActive(false);
     }
@@ -131,7 +129,7 @@ void playerAnimationScript::OnCreate() {
 }
 
 void playerAnimationScript::Enemy() {
-    engine::Log("KillEnemy  {}", Object().name);
+    Log("KillEnemy  {}", Object().name);
     Trigger(Object(), "Idle");
     PlayerKillController::KillEnemy();
 }

@@ -31,11 +31,11 @@ private:
     static void StepMarker();
     static void LockAndFire();
     static void SendBackToYard(Player& tank);
-    static engine::Routine TweenMove(GameObject& gameObj, Vec2 start, Vec2 end, float time);
+    static void TweenMove(GameObject& gameObj, Vec2 start, Vec2 end, float time);
 };
 
 // On a tank's body: passes on the moment at which its shot lands.
-class playerAnimationScript : public engine::Component {
+class playerAnimationScript : public Component {
 public:
     void Enemy();
 
@@ -44,7 +44,7 @@ private:
 };
 
 // On each colour's blast: passes on the events of its animation.
-class BlastAnimation : public engine::Component {
+class BlastAnimation : public Component {
 public:
     ObjectRef blast;
 

@@ -1,6 +1,5 @@
 #include "tankgame/play/player_scale_controller.h"
 
-#include "engine/scene/scenes.h"
 #include "tankgame/play/game_variables.h"
 #include "tankgame/rules/placing.h"
 
@@ -49,7 +48,7 @@ void PlayerScaleController::EligibleCharactersScale(const Players& eligiblePlaye
 }
 
 void PlayerScaleController::DestroyIndicators() {
-    for (GameObject* marker : engine::Scenes().FindAllWithTag("Indicator")) marker->Destroy();
+    for (GameObject* marker : Scenes().FindAllWithTag("Indicator")) marker->Destroy();
 }
 
 }  // namespace pellamora::Brastow

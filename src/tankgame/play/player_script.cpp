@@ -1,6 +1,5 @@
 #include "tankgame/play/player_script.h"
 
-#include "engine/scene/templates.h"
 #include "tankgame/play/dice_controller.h"
 #include "tankgame/play/game_controller.h"
 #include "tankgame/play/game_link.h"
@@ -74,7 +73,7 @@ void PlayerScript::LeaveYard() {
 void PlayerScript::PlaceGlow() {
     for (int step = currentPosition_ + 1; step <= finalPosition_; ++step) {
         if (!IsHomeColumn(step)) continue;
-        GameObject& glow = engine::Templates().Instantiate(currentPlayerObj->TeamName() + "_Glow");
+        GameObject& glow = Templates().Instantiate(currentPlayerObj->TeamName() + "_Glow");
         PlaceAt(glow, PointOf(*GameVariables::BlockAt(currentPlayerObj->team, step)));
         glowArr_.emplace_back(glow);
     }
@@ -116,7 +115,7 @@ void PlayerScript::TakeStep() {
     tank.StandOut(kDrivingOrder);
     PlayerDirection(tank.Object(), start, PointOf(next));
     if (!std::exchange(isTankRunMusicPlayed_, true)) game.LoopSound();
-    StartRoutine(TweenMove(&tank, start, PointOf(next), kSecondsPerSquare));
+    TweenMove(tank, start, PointOf(next), kSecondsPerSquare);
 }
 
 // The tanks that were on offer and were not picked shrink back into their stacks.
@@ -132,9 +131,8 @@ void PlayerScript::SetBlock() {
     }
 }
 
-engine::Routine PlayerScript::TweenMove(Player* walkPlayer, Vec2 start, Vec2 end, float time) {
-    co_await Slide(walkPlayer->Object(), start, end, time);
-    MovePlayer(*walkPlayer);
+void PlayerScript::TweenMove(Player& walkPlayer, Vec2 start, Vec2 end, float time) {
+    Slide(walkPlayer.Object(), "MovePlayer", start, end, time, [this, &walkPlayer] { MovePlayer(walkPlayer); });
 }
 
 void PlayerScript::Arrive() {
@@ -178,7 +176,7 @@ std::string_view PlayerScript::PlayerDirection(GameObject& gb, Vec2 startPoint, 
 
 float PlayerScript::angle(const GameObject& shootingObj, const GameObject& Target) {
     const Vec2 way = PointOf(Target) - PointOf(shootingObj);
-    return engine::Degrees(std::atan2(way.y, way.x));
+    return Degrees(std::atan2(way.y, way.x));
 }
 
 }  // namespace pellamora::Brastow

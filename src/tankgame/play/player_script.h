@@ -5,7 +5,7 @@
 namespace pellamora::Brastow {
 
 // On each tank: one move, from the tap or the rule that starts it, square by square, to the arrival.
-class PlayerScript : public engine::Component {
+class PlayerScript : public Component {
 public:
     static PlayerScript& Of(const Player& tank) { return *tank.Object().Get<PlayerScript>(); }
 
@@ -37,7 +37,7 @@ private:
     void TakeStep();
     void TidySquaresLeftBehind(const GameObject& next);
     void SetBlock();
-    engine::Routine TweenMove(Player* walkPlayer, Vec2 start, Vec2 end, float time);
+    void TweenMove(Player& walkPlayer, Vec2 start, Vec2 end, float time);
     void Arrive();
     void EndDriveEffects();
 

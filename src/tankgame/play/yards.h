@@ -7,7 +7,7 @@
 namespace pellamora::Brastow {
 
 // On each colour's garage, which brings the next waiting tank out into the yard.
-class TankSpawnAnimation : public engine::Component {
+class TankSpawnAnimation : public Component {
 public:
     explicit TankSpawnAnimation(Team team) : team_(team) {}
     static TankSpawnAnimation& Of(Team team);
@@ -32,7 +32,7 @@ private:
 };
 
 // The four finish homes, which open for each tank that arrives.
-class TankHomeReach : public engine::Component {
+class TankHomeReach : public Component {
 public:
     static inline Handle<TankHomeReach> instance;
 
@@ -47,7 +47,7 @@ private:
 };
 
 // On each finish home: holds the last frame of its opening.
-class TankHomeStop : public engine::Component {
+class TankHomeStop : public Component {
 public:
     void stopHomeAnimation() { StopAnimator(Object()); }
 

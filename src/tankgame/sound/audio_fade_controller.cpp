@@ -2,24 +2,23 @@
 
 #include <algorithm>
 
-#include "engine/base/clock.h"
 
 namespace pellamora::Brastow {
 
-engine::Routine AudioFadeController::FadeIn(engine::AudioSource& source, float fadeTime) {
+Routine AudioFadeController::FadeIn(AudioSource& source, float fadeTime) {
     source.volume = 0;
     source.Play();
     while (source.volume < 1) {
-        source.volume = std::min(1.0f, source.volume + 0.2f * engine::Time().Delta() / fadeTime);
-        co_await engine::NextFrame{};
+        source.volume = std::min(1.0f, source.volume + 0.2f * Time().Delta() / fadeTime);
+        co_await NextFrame{};
     }
 }
 
-engine::Routine AudioFadeController::FadeOut(engine::AudioSource& source, float fadeTime) {
+Routine AudioFadeController::FadeOut(AudioSource& source, float fadeTime) {
     const float startVolume = source.volume;
     while (source.volume > 0) {
-        source.volume = std::max(0.0f, source.volume - startVolume * engine::Time().Delta() / fadeTime);
-        co_await engine::NextFrame{};
+        source.volume = std::max(0.0f, source.volume - startVolume * Time().Delta() / fadeTime);
+        co_await NextFrame{};
     }
     source.Stop();
     source.volume = startVolume;

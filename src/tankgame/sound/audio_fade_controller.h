@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prelude.h"
 #include "engine/audio/audio_source.h"
 
 namespace pellamora::Brastow {
@@ -8,9 +9,9 @@ namespace pellamora::Brastow {
 class AudioFadeController {
 public:
     // Plays from silence, and reaches full volume after five times `fadeTime`.
-    static engine::Routine FadeIn(engine::AudioSource& source, float fadeTime);
+    static Routine FadeIn(AudioSource& source, float fadeTime);
     // Stops after `fadeTime`, and leaves the volume as it was for the next play.
-    static engine::Routine FadeOut(engine::AudioSource& source, float fadeTime);
+    static Routine FadeOut(AudioSource& source, float fadeTime);
 };
 
 }  // namespace pellamora::Brastow

@@ -1,6 +1,5 @@
 #include "tankgame/sound/sfx_controller.h"
 
-#include "engine/scene/game_object.h"
 #include "tankgame/sound/audio_fade_controller.h"
 #include "tankgame/sound/switches.h"
 #include "tankgame/sound/ui_sound_controller.h"
@@ -28,7 +27,7 @@ constexpr std::pair<std::string_view, const char*> kEffects[]{
 }  // namespace
 
 void SFXController::OnCreate() {
-    const auto sources = Object().GetAllInChildren<engine::AudioSource>();
+    const auto sources = Object().GetAllInChildren<AudioSource>();
     effectsSource = sources.at(0);
     victorySource = sources.at(1);
 }
@@ -37,7 +36,7 @@ void SFXController::PlaySound(std::string_view source) {
     if (!EffectsAllowed()) return;
     StopSound();
     for (const auto& [name, clip] : kEffects) {
-        if (name == source) (name == "victory" ? victorySource : effectsSource)->PlayOneShot(clip);
+        if (name == source) (name == "victory" ? victorySource : effectsSource)->PlayOneShot(AudioClip(clip));
     }
 }
 
@@ -46,16 +45,16 @@ void SFXController::StopSound() {
 }
 
 void GameBgSoundController::OnStart() {
-    audioSource = Object().Get<engine::AudioSource>();
+    audioSource = Object().Get<AudioSource>();
     if (StoredMusicSwitch(1) != 0) StartRoutine(AudioFadeController::FadeIn(*audioSource, 0.2f));
 }
 
 void VictorySoundController::OnStart() {
-    audioSource = Object().Get<engine::AudioSource>();
-    if (SoundStoredOn() && EffectsAllowed()) audioSource->PlayOneShot("tanks/confetti");
+    audioSource = Object().Get<AudioSource>();
+    if (SoundStoredOn() && EffectsAllowed()) audioSource->PlayOneShot(AudioClip("tanks/confetti"));
 
     // The home music takes over from the game music, and is heard if that was.
-    engine::AudioSource& home = *UISoundController::UISource;
+    AudioSource& home = *UISoundController::UISource;
     home.Stop();
     home.mute = UISoundController::gamePlaySource->mute;
     UISoundController::gamePlaySource->Stop();

@@ -1,15 +1,16 @@
 // The sounds of the gameplay scene.
 #pragma once
 
+#include "core/prelude.h"
 #include "engine/audio/audio_source.h"
 
 namespace pellamora::Brastow {
 
 // Effects by name. Each cuts the one before it; only "victory" has a source of its own.
-class SFXController : public engine::Component {
+class SFXController : public Component {
 public:
-    static inline engine::Handle<engine::AudioSource> effectsSource;
-    static inline engine::Handle<engine::AudioSource> victorySource;
+    static inline Handle<AudioSource> effectsSource;
+    static inline Handle<AudioSource> victorySource;
 
     static void PlaySound(std::string_view source);
     static void StopSound();
@@ -19,18 +20,18 @@ private:
 };
 
 // The surf round the island, under the game music.
-class GameBgSoundController : public engine::Component {
+class GameBgSoundController : public Component {
 public:
-    static inline engine::Handle<engine::AudioSource> audioSource;
+    static inline Handle<AudioSource> audioSource;
 
 private:
     void OnStart() override;
 };
 
 // The jingle at the podium, and the home music's return.
-class VictorySoundController : public engine::Component {
+class VictorySoundController : public Component {
 public:
-    static inline engine::Handle<engine::AudioSource> audioSource;
+    static inline Handle<AudioSource> audioSource;
 
     static void StopAudio();
 

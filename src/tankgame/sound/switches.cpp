@@ -1,10 +1,10 @@
 #include "tankgame/sound/switches.h"
 
+#include "core/prelude.h"
 #include "engine/storage/preferences.h"
 
 namespace pellamora::Brastow {
 
-using engine::Prefs;
 
 bool StoredSwitch::IsOn() const {
     return Prefs().GetString(key) != offWord;

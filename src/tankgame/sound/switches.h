@@ -1,8 +1,6 @@
 // The stored switches that the tank game's sounds and buttons follow.
 #pragma once
 
-#include <string>
-
 namespace pellamora::Brastow {
 
 // A setting stored as one of two words. It is on unless the word for off is stored.
@@ -12,7 +10,6 @@ struct StoredSwitch {
     const char* offWord;
 
     bool IsOn() const;
-    const char* Word() const { return IsOn() ? onWord : offWord; }
     // Stores the other word, and returns whether the switch is now on.
     bool Flip() const;
     void StoreIfMissing() const;

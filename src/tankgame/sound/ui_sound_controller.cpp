@@ -1,7 +1,7 @@
 #include "tankgame/sound/ui_sound_controller.h"
 
+#include "tankgame/pending.h"
 #include "engine/platform/platform.h"
-#include "engine/scene/scenes.h"
 #include "tankgame/objects.h"
 #include "tankgame/sound/audio_fade_controller.h"
 #include "tankgame/sound/switches.h"
@@ -12,12 +12,12 @@ void UISoundController::OnCreate() {
     if (instance) return Object().Destroy();
     instance = this;
     Object().KeepAcrossScenes();
-    const auto sources = Object().GetAllInChildren<engine::AudioSource>();
+    const auto sources = Object().GetAllInChildren<AudioSource>();
     UISource = sources.at(0);
     audioSource = sources.at(1);
     gamePlaySource = sources.at(2);
-    engine::Scenes().activeSceneChanged.Subscribe(*this, &UISoundController::ChangedActiveScene);
-    engine::Platform().quitting.Subscribe(*this, [] { AdMobAdLoader::DestroyAllAds(); });
+    Scenes().activeSceneChanged.Subscribe(*this, &UISoundController::ChangedActiveScene);
+    Platform().quitting.Subscribe(*this, [] { AdMobAdLoader::DestroyAllAds(); });
 }
 
 void UISoundController::OnStart() {
@@ -26,17 +26,17 @@ void UISoundController::OnStart() {
     if (StoredMusicSwitch() == 1) StartRoutine(AudioFadeController::FadeIn(*UISource, 0.5f));
 }
 
-void UISoundController::ChangedActiveScene(engine::Scene& scene) {
+void UISoundController::ChangedActiveScene(Scene& scene) {
     const bool inGame = scene.Name() == kGameplayScene;
     (inGame ? UISource : gamePlaySource)->Stop();
     (inGame ? gamePlaySource : UISource)->Play();
 }
 
 void UISoundController::PlayOnce(std::string_view resource) {
-    if (audioSource && EffectsAllowed()) audioSource->PlayOneShot("tanks/" + std::string(resource));
+    if (audioSource && EffectsAllowed()) audioSource->PlayOneShot(AudioClip("tanks/" + std::string(resource)));
 }
 
-void UISoundController::SwitchMusic(engine::AudioSource& source, bool on) {
+void UISoundController::SwitchMusic(AudioSource& source, bool on) {
     source.mute = !on;
     if (on) {
         source.Play();

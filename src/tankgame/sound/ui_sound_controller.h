@@ -1,16 +1,17 @@
 #pragma once
 
+#include "core/prelude.h"
 #include "engine/audio/audio_source.h"
 
 namespace pellamora::Brastow {
 
 // The sound object that lasts from the tank home until the tank game is left: both musics and the buttons.
-class UISoundController : public engine::Component {
+class UISoundController : public Component {
 public:
-    static inline engine::Handle<UISoundController> instance;
-    static inline engine::Handle<engine::AudioSource> UISource;        // home music
-    static inline engine::Handle<engine::AudioSource> audioSource;     // buttons and logo
-    static inline engine::Handle<engine::AudioSource> gamePlaySource;  // game music
+    static inline Handle<UISoundController> instance;
+    static inline Handle<AudioSource> UISource;        // home music
+    static inline Handle<AudioSource> audioSource;     // buttons and logo
+    static inline Handle<AudioSource> gamePlaySource;  // game music
 
     static void ButtonSound() { PlayOnce("pallete"); }
     static void SettingsSound() { PlayOnce("setting button brastow new"); }
@@ -20,7 +21,7 @@ public:
     static void MuteBgSound() {}
 
     // Unmutes and plays, or mutes and stops.
-    static void SwitchMusic(engine::AudioSource& source, bool on);
+    static void SwitchMusic(AudioSource& source, bool on);
     // What each of the two scenes does as it starts.
     static void StartHomeMusic();
     static void StartGameMusic();
@@ -28,7 +29,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void ChangedActiveScene(engine::Scene& scene);
+    void ChangedActiveScene(Scene& scene);
     static void PlayOnce(std::string_view resource);
 };
 

@@ -1,0 +1,56 @@
+#include "tankgame/screens/rate_us.h"
+
+#include "core/app_settings.h"
+#include "tankgame/pending.h"
+#include "engine/storage/preferences.h"
+#include "tankgame/screens/home_screen.h"
+
+namespace pellamora::Brastow {
+namespace {
+
+
+constexpr int kMostStarsForFeedback = 2;
+
+std::string FeedbackLink() {
+    const std::string body = fmt::format("Hello, Here's my feedback for Vexhold App Version {} : ", AppVersion());
+    return fmt::format("mailto:{}?subject={}&body={}", AppSettings()["tanks"]["support_mail"].Text(),
+                       PercentEncoded("Feedback for Vexhold App Google Play"), PercentEncoded(body));
+}
+
+void StoreIsRate(std::string_view word) {
+    Prefs().SetString("isRate", word);
+    Prefs().Save();
+}
+
+}  // namespace
+
+void RateUs::OnStart() {
+    isRated = false;
+    rateNow->disabledOpacity = 0.2f;
+    if (!Prefs().HasKey("isRate")) StoreIsRate("false");
+    ShowStars();
+    rateUsPopUp->SetActive(false);
+}
+
+void RateUs::onStarTap(int number) {
+    Log("onStarTap");
+    starCount = number;
+    isRated = true;
+    ShowStars();
+    Log("starCount  {}", starCount);
+}
+
+void RateUs::ShowStars() {
+    rateNow->interactable = isRated;
+    for (int i = 0; i < std::ssize(allStar); ++i) allStar[i]->sprite = i < starCount ? fillStar : blankStar;
+}
+
+void RateUs::rateUsOrNot(bool isRate) {
+    rateUsPopUp->SetActive(false);
+    if (!isRate) return;
+    if (starCount <= kMostStarsForFeedback) return OpenUrl(FeedbackLink());
+    StoreIsRate("true");
+    HomeScreen::RateUs();
+}
+
+}  // namespace pellamora::Brastow

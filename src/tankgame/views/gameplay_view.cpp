@@ -1,0 +1,103 @@
+#include "engine/render/camera.h"
+#include "tankgame/play/add_delay.h"
+#include "tankgame/play/camera.h"
+#include "tankgame/play/game_link.h"
+#include "tankgame/play/game_variables.h"
+#include "tankgame/screens/game_menu.h"
+#include "tankgame/sound/sfx_controller.h"
+#include "tankgame/views/board_view.h"
+#include "tankgame/views/scenes.h"
+#include "tankgame/views/victory_view.h"
+#include "ui/kit/widgets.h"
+
+namespace pellamora::Brastow {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 kRoundButton{114, 126};
+
+void BuildCamera(GameObject& object) {
+    object.Add<Camera>().background = Color::Hex(0x1fa3e0);
+    object.Add<CameraSizeHandler>();
+    object.Add<CameraShake>();
+}
+
+void AddSounds(Scene& scene) {
+    GameObject& effects = scene.AddObject("SFXController");
+    effects.Add<AudioSource>();
+    effects.Add<AudioSource>();
+    effects.Add<SFXController>();
+
+    GameObject& surf = scene.AddObject("GameBgSound");
+    surf.Add<AudioSource>(AudioClip("tanks/surf")).loop = true;
+    surf.Add<GameBgSoundController>();
+}
+
+Image& AddSwitch(GameObject& bar, std::string id, float x, GameButtons& buttons, void (GameButtons::*action)()) {
+    Button& button = IconButton(bar, std::move(id), "music", At(kTopRight, {x, -76}, kRoundButton));
+    button.OnClick(buttons, action);
+    return *button.face->Find("Icon")->Get<Image>();
+}
+
+GameObject& BuildTopBar(Scene& scene, ExitController& exit) {
+    GameObject& bar = scene.AddObject("TopBar");
+    bar.Add<Canvas>(Sorting{layer::Hud});
+    IconButton(bar, "Leave", "back", At(kTopLeft, {84, -76}, kRoundButton), kOrange)
+        .OnClick(exit, &ExitController::showExitPanel);
+
+    auto& buttons = bar.Add<GameButtons>();
+    buttons.MusicSprite = AddSwitch(bar, "Music", -348, buttons, &GameButtons::MusicClicked);
+    buttons.SfxSprite = AddSwitch(bar, "SFX", -216, buttons, &GameButtons::SfxClicked);
+    buttons.forwardSprite = AddSwitch(bar, "Speed", -84, buttons, &GameButtons::forwardClicked);
+    buttons.MusicOn = IconSprite("music", kBlue);
+    buttons.MusicOff = IconSprite("music-off", kBlue);
+    buttons.SfxOn = IconSprite("sound", kBlue);
+    buttons.SfxOff = IconSprite("sound-off", kBlue);
+    buttons.oneX = Sprite("tanks/speed#one");
+    buttons.twoX = Sprite("tanks/speed#two");
+    return bar;
+}
+
+GameObject& AddOwnAd(GameObject& panel, const Transform& place, ExitController& exit) {
+    Button& ad = BareButton(panel, "MoreGames", place);
+    ad.OnClick(exit, &ExitController::GotoMainGame);
+    Shape(*ad.face, "Frame", Fill(), shapes::Plate(kTeal, 36));
+    Picture(*ad.face, "previews/JungleTheme", At(kTop, {0, -225}, {520, 390}));
+    Label(*ad.face, Tr("Get Tolvane"), At(kBottom, {0, 62}, {640, 90}), Outlined(52, kTeal));
+    return ad.Object();
+}
+
+void BuildExitPanel(Scene& scene, ExitController& exit) {
+    GameObject& root = scene.AddObject("ExitPanel");
+    GameObject& panel = Dialog(root, Tr("Leave the battle?"), {900, 1020});
+    const Transform slot = At(kTop, {0, -420}, {760, 540});
+    exit.exitPanel = root;
+    exit.snlAd = AddOwnAd(panel, slot, exit);
+    exit.nativeAd_Panel = Box(panel, "NativeAd_Panel", slot);
+    TextButton(panel, "Yes", Tr("Yes"), "exit", At(kBottom, {-195, 165}, {360, 160}), kRed)
+        .OnClick(exit, &ExitController::onYesClick);
+    TextButton(panel, "No", Tr("No"), "play", At(kBottom, {195, 165}, {360, 160}))
+        .OnClick(exit, &ExitController::onNoClick);
+}
+
+}  // namespace
+
+void BuildGameplayScene(Scene& scene) {
+    AddLastingObjects(scene);
+    scene.AddObject("Main Camera", BuildCamera);
+    AddSounds(scene);
+
+    GameObject& controller = scene.AddObject("GameController");
+    controller.Add<GameLink>();
+    controller.Add<AddDelay>();
+    auto& game = controller.Add<GameVariables>();
+    auto& exit = controller.Add<ExitController>();
+
+    BuildBoard(scene, game);
+    game.backBtn = BuildTopBar(scene, exit);
+    game.VictoryPanel = BuildVictoryPanel(scene);
+    BuildExitPanel(scene, exit);
+}
+
+}  // namespace pellamora::Brastow
