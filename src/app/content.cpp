@@ -2,6 +2,7 @@
 #include "board/map/views/map_views.h"
 #include "board/obstacles/views/avatars.h"
 #include "core/main_object.h"
+#include "tankgame/views/scenes.h"
 #include "ui/home/home_views.h"
 
 namespace pellamora {
@@ -12,6 +13,7 @@ void RegisterContent() {
     RegisterHomeViews();
     RegisterMapViews();
     RegisterAvatarTemplates();
+    Brastow::RegisterTankViews();
 }
 
 }  // namespace pellamora

@@ -1,6 +1,7 @@
 #include "drive/state.h"
 
 #include "core/locator.h"
+#include "drive/tank_state.h"
 #include "engine/routines/scheduler.h"
 #include "ui/framework/ui_service.h"
 
@@ -23,7 +24,7 @@ Json DescribeState() {
 
     state["match"] = nullptr;
 
-    state["tanks"] = nullptr;
+    state["tanks"] = DescribeTanks();
     return state;
 }
 

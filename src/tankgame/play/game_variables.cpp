@@ -140,6 +140,7 @@ void GameVariables::OnStart() {
     RotateQuickGame();
     originalPlayerScale = allPlayers.front()->transform.scale;
 
+    built_ = true;
     GameController::InitGameController();
     GameController::RemoveListeners();
     for (Team team : teams) {

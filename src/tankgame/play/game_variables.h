@@ -38,6 +38,9 @@ public:
     ObjectRef ShootCounter, Explosion_Tank, BlackScreen, Bullet, Smoke;
     ObjectRef VictoryPanel, backBtn;
 
+    // Until its first frame the statics still hold the game before.
+    bool IsBuilt() const { return built_; }
+
     static Players& PlayersOf(Team team);
     Players& YardOf(Team team);
     ObjectRef& GarageOf(Team team);
@@ -68,6 +71,7 @@ private:
 
     static inline std::vector<std::unique_ptr<Player>> records_;
     RoutineHandle soundRepeat_;
+    bool built_ = false;
 };
 
 }  // namespace pellamora::Brastow
