@@ -1,0 +1,45 @@
+// Whole tank games, by taps.
+
+#include "support/app/tank_game.h"
+
+namespace {
+
+using namespace testing_support;
+
+struct GameCase {
+    const char* mode;
+    const char* analytics;
+    std::size_t teams;
+};
+
+class WholeTankGame : public testing::TestWithParam<GameCase> {};
+
+TEST_P(WholeTankGame, RunsToThePodiumAndReplaysFromScratch) {
+    const GameCase& game = GetParam();
+    App app({.seed = static_cast<int>(game.teams) + 10});
+    OpenTankHome(app);
+    StartTankGame(app, game.mode, 1);
+    const Json start = app.State();
+    ASSERT_EQ(start["tanks"]["steps"].size(), game.teams);
+
+    PlayToPodium(app);
+    const Json tanks = app.State()["tanks"];
+    ASSERT_EQ(tanks["finished"].size(), game.teams - 1);
+    for (const std::string team : tanks["finished"]) EXPECT_EQ(tanks["steps"][team], Json({57, 57, 57, 57}));
+    EXPECT_GT(app.Logged("KillEnemy"), 0);
+
+    app.TapWhenReady("Replay");
+    app.Step(1.1);
+    for (const char* key : {"tanks", "objects", "routines"}) EXPECT_EQ(app.State()[key], start[key]) << key;
+    EXPECT_GE(app.Logged(game.analytics), 4) << "started, completed, replayed, started";
+}
+
+INSTANTIATE_TEST_SUITE_P(SetUps, WholeTankGame,
+                         testing::Values(GameCase{"Quick2", "2Player Local mode", 2},
+                                         GameCase{"Quick3", "3Player Local mode", 3},
+                                         GameCase{"Quick4", "4Player Local mode", 4},
+                                         GameCase{"Quick2P_AI", "2Player Computer Mode", 2},
+                                         GameCase{"QuickAI", "4Player Computer Mode", 4}),
+                         [](const auto& each) { return each.param.mode; });
+
+}  // namespace
