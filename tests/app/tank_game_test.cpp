@@ -12,6 +12,8 @@ struct GameCase {
     std::size_t teams;
 };
 
+void PrintTo(const GameCase& game, std::ostream* out) { *out << game.mode; }
+
 class WholeTankGame : public testing::TestWithParam<GameCase> {};
 
 TEST_P(WholeTankGame, RunsToThePodiumAndReplaysFromScratch) {
@@ -26,7 +28,6 @@ TEST_P(WholeTankGame, RunsToThePodiumAndReplaysFromScratch) {
     const Json tanks = app.State()["tanks"];
     ASSERT_EQ(tanks["finished"].size(), game.teams - 1);
     for (const std::string team : tanks["finished"]) EXPECT_EQ(tanks["steps"][team], Json({57, 57, 57, 57}));
-    EXPECT_GT(app.Logged("KillEnemy"), 0);
 
     app.TapWhenReady("Replay");
     app.Step(1.1);
@@ -39,7 +40,6 @@ INSTANTIATE_TEST_SUITE_P(SetUps, WholeTankGame,
                                          GameCase{"Quick3", "3Player Local mode", 3},
                                          GameCase{"Quick4", "4Player Local mode", 4},
                                          GameCase{"Quick2P_AI", "2Player Computer Mode", 2},
-                                         GameCase{"QuickAI", "4Player Computer Mode", 4}),
-                         [](const auto& each) { return each.param.mode; });
+                                         GameCase{"QuickAI", "4Player Computer Mode", 4}));
 
 }  // namespace

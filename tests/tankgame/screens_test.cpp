@@ -132,7 +132,7 @@ TEST(TankCamera, ShowsTheWholeBoardAtAnyScreenShape) {
     App app;
     OpenTankHome(app);
     StartTankGame(app, "Quick4");
-    for (const Vec2 screen : {Vec2{450, 1050}, Vec2{768, 1024}}) {
+    for (const Vec2& screen : {Vec2{450, 1050}, Vec2{768, 1024}}) {
         Platform().SetScreenSize(screen);
         app.Step(0.1);
         const Vec2 shown = Camera::Main()->WorldToScreen().Bounds(FindShown("GameContainer")->LocalRect()).Size() / screen;
