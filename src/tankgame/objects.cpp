@@ -27,9 +27,11 @@ void ShowAt(GameObject& object, Vec2 point) {
     object.SetActive(true);
 }
 
-void Slide(GameObject& object, std::string key, Vec2 start, Vec2 end, float seconds, std::function<void()> onEnd) {
+void Slide(GameObject& object, std::string key, Vec2 start, Vec2 end, float seconds,
+           std::function<void()> onEnd) {
     const auto place = [&object, start, end](float t) { PlaceAt(object, Lerp(start, end, t)); };
-    Tweens().Run(object, {.key = std::move(key), .seconds = seconds, .onUpdate = place, .onEnd = std::move(onEnd)});
+    Tweens().Run(object,
+                 {.key = std::move(key), .seconds = seconds, .onUpdate = place, .onEnd = std::move(onEnd)});
 }
 
 void Trigger(GameObject& object, std::string_view clip) {

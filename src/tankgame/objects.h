@@ -23,7 +23,8 @@ void PlaceAt(GameObject& object, Vec2 point);
 void ShowAt(GameObject& object, Vec2 point);
 
 // Moves at an even speed, in place of any earlier slide of that key. It ends with the object.
-void Slide(GameObject& object, std::string key, Vec2 start, Vec2 end, float seconds, std::function<void()> onEnd);
+void Slide(GameObject& object, std::string key, Vec2 start, Vec2 end, float seconds,
+           std::function<void()> onEnd);
 
 // Starts a clip on the object's animator, even one that was stopped.
 void Trigger(GameObject& object, std::string_view clip);

@@ -1,3 +1,4 @@
+// Stand-ins for the ads, analytics, review and link services.
 #pragma once
 
 #include "core/prelude.h"
@@ -5,7 +6,9 @@
 namespace pellamora::Brastow {
 
 struct InitFlurry {
-    static void LogFlurry(const std::string& a, const std::string& b, const std::string& c) { Log("{} {} {}", a, b, c); }
+    static void LogFlurry(const std::string& a, const std::string& b, const std::string& c) {
+        Log("{} {} {}", a, b, c);
+    }
 };
 struct AdMobAdLoader {
     static void ShowInterstitialAd() {}
@@ -19,9 +22,17 @@ struct AdmobNativeExitLudo {
 };
 inline AdmobNativeExitLudo* AdmobNativeExitLudo::Instance = new AdmobNativeExitLudo;
 namespace Library::InAppReview {
-inline Routine RequestInAppReview() { co_return; }
+inline Routine RequestInAppReview() {
+    co_return;
 }
-inline void OpenUrl(const std::string& url) { Log("Open {}", url); }
-inline std::string PercentEncoded(std::string text) { return text; }
+}  // namespace Library::InAppReview
+inline void OpenUrl(const std::string& url) {
+    Log("Open {}", url);
+}
+inline std::string PercentEncoded(std::string_view text) {
+    std::string encoded;
+    for (unsigned char c : text) encoded += std::isalnum(c) ? std::string(1, c) : fmt::format("%{:02X}", c);
+    return encoded;
+}
 
 }  // namespace pellamora::Brastow

@@ -12,7 +12,9 @@ struct GameCase {
     std::size_t teams;
 };
 
-void PrintTo(const GameCase& game, std::ostream* out) { *out << game.mode; }
+void PrintTo(const GameCase& game, std::ostream* out) {
+    *out << game.mode;
+}
 
 class WholeTankGame : public testing::TestWithParam<GameCase> {};
 

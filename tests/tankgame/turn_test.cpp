@@ -31,7 +31,9 @@ protected:
     }
     const Json& Tanks() const { return app.State()["tanks"]; }
     std::vector<int> Steps(const char* team) const { return Tanks()["steps"][team]; }
-    static GameObject& TankObject(Team team, int index) { return GameVariables::PlayersOf(team)[index]->Object(); }
+    static GameObject& TankObject(Team team, int index) {
+        return GameVariables::PlayersOf(team)[index]->Object();
+    }
     static std::size_t Markers() { return Scenes().FindAllWithTag("Indicator").size(); }
 
     App app;

@@ -9,12 +9,15 @@ namespace {
 
 using namespace Brastow;
 
-Json Named(std::optional<Team> team) { return team ? Json(Brastow::NameOf(*team)) : Json(); }
+Json Named(std::optional<Team> team) {
+    return team ? Json(Brastow::NameOf(*team)) : Json();
+}
 
 /// Who stands on top of the podium. `winningTeam` is the team that ended the game, which may have come later.
 std::optional<Team> Winner() {
     const auto& finishers = GameController::quickWinners;
-    return GameController::winningTeam && !finishers.empty() ? finishers.front() : GameController::winningTeam;
+    return GameController::winningTeam && !finishers.empty() ? finishers.front()
+                                                             : GameController::winningTeam;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "tankgame/play/dice_controller.h"
 
-#include "tankgame/pending.h"
+#include "engine/input/pointer_target.h"
 #include "engine/render/sprite_renderer.h"
+#include "tankgame/pending.h"
 #include "tankgame/play/game_controller.h"
 #include "tankgame/play/game_link.h"
 #include "tankgame/play/game_variables.h"
@@ -107,13 +108,20 @@ void DiceController::SwapDice(Team team) {
 }
 
 void DiceController::TakePlaceOf(Team team) {
-    if (const GameObject* resting = ShowRestingDice(team, false)) PlaceAt(Instance->Object(), PointOf(*resting));
+    if (const GameObject* resting = ShowRestingDice(team, false))
+        PlaceAt(Instance->Object(), PointOf(*resting));
 }
 
 void DiceController::OnHomeBtnClick() {
     UISoundController::ButtonSound();
     AdMobAdLoader::ShowInterstitialAd();
     TransitionManager::instance->LoadNextScene(kHomeScene);
+}
+
+void RollHint::OnLateUpdate() {
+    const bool diceWaits = DiceController::Instance->Object().Get<Collider>()->IsEnabled();
+    Object().Get<Renderer>()->visible =
+        diceWaits && GameController::currentTeam == team_ && GameLink::Current().IsLocalTurn();
 }
 
 }  // namespace pellamora::Brastow

@@ -39,4 +39,15 @@ private:
     bool rolling_ = false;
 };
 
+// The arrow beside a team's dice bay, shown while the dice waits there for a tap.
+class RollHint : public Component {
+public:
+    explicit RollHint(Team team) : team_(team) {}
+
+private:
+    void OnLateUpdate() override;
+
+    Team team_;
+};
+
 }  // namespace pellamora::Brastow

@@ -195,7 +195,7 @@ void GameController::SwitchPlayer(bool forceSwitch) {
     DiceController::ResetDice();
     Log("******************** DiceController.GetDiceNo () : forceSwitch ********************");
     Log("******************** {} : {} ********************", DiceController::diceNo,
-                forceSwitch ? "True" : "False");
+        forceSwitch ? "True" : "False");
 
     if (DiceController::diceNo != kSix || forceSwitch) PassTurn();
     SetCurrTeam(currentTeam);

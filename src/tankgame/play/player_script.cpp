@@ -67,7 +67,8 @@ void PlayerScript::InitMove(Player* currentPlayerOb) {
 void PlayerScript::LeaveYard() {
     GameVariables& game = *GameVariables::Instance;
     currentPlayerObj->Object().SetActive(true);
-    game.isAtHome[currentPlayerObj->team] = std::erase(game.YardOf(currentPlayerObj->team), currentPlayerObj) > 0;
+    game.isAtHome[currentPlayerObj->team] =
+        std::erase(game.YardOf(currentPlayerObj->team), currentPlayerObj) > 0;
 }
 
 void PlayerScript::PlaceGlow() {
@@ -132,7 +133,8 @@ void PlayerScript::SetBlock() {
 }
 
 void PlayerScript::TweenMove(Player& walkPlayer, Vec2 start, Vec2 end, float time) {
-    Slide(walkPlayer.Object(), "MovePlayer", start, end, time, [this, &walkPlayer] { MovePlayer(walkPlayer); });
+    Slide(walkPlayer.Object(), "MovePlayer", start, end, time,
+          [this, &walkPlayer] { MovePlayer(walkPlayer); });
 }
 
 void PlayerScript::Arrive() {

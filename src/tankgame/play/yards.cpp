@@ -50,7 +50,8 @@ void TankHomeReach::OnStart() {
 }
 
 void TankHomeReach::HomeAnimation(std::string_view teamName, int count) {
-    if (const auto team = TeamNamed(teamName)) Trigger(*instance->homes[*team], std::to_string(count) + "Open");
+    if (const auto team = TeamNamed(teamName))
+        Trigger(*instance->homes[*team], std::to_string(count) + "Open");
 }
 
 void TankHomeStop::OnCreate() {

@@ -2,8 +2,8 @@
 
 #include "core/app_settings.h"
 #include "core/main_object.h"
-#include "tankgame/pending.h"
 #include "engine/input/input.h"
+#include "tankgame/pending.h"
 #include "tankgame/play/game_controller.h"
 #include "tankgame/play/game_link.h"
 #include "tankgame/play/game_variables.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "tankgame/pending.h"
 #include "engine/animation/tween.h"
 #include "engine/platform/platform.h"
+#include "tankgame/pending.h"
 #include "tankgame/screens/back_handlers.h"
 #include "tankgame/screens/home_screen.h"
 #include "tankgame/screens/transition_manager.h"
@@ -12,7 +12,6 @@
 
 namespace pellamora::Brastow {
 namespace {
-
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kAsideOpacity = 0.5f;

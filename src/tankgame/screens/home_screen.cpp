@@ -1,22 +1,21 @@
 #include "tankgame/screens/home_screen.h"
 
-#include "core/locator.h"
 #include "core/app_settings.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/framework/ui_service.h"
-#include "tankgame/pending.h"
+#include "core/locator.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
+#include "tankgame/pending.h"
 #include "tankgame/screens/back_handlers.h"
 #include "tankgame/screens/transition_manager.h"
 #include "tankgame/sound/switches.h"
 #include "tankgame/sound/ui_sound_controller.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/framework/ui_service.h"
 
 namespace pellamora::Brastow {
 namespace {
-
 
 constexpr float kPanelSeconds = 0.25f;
 constexpr float kPanelScale = 1.1f;

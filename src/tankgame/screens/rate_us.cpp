@@ -1,18 +1,18 @@
 #include "tankgame/screens/rate_us.h"
 
 #include "core/app_settings.h"
-#include "tankgame/pending.h"
 #include "engine/storage/preferences.h"
+#include "tankgame/pending.h"
 #include "tankgame/screens/home_screen.h"
 
 namespace pellamora::Brastow {
 namespace {
 
-
 constexpr int kMostStarsForFeedback = 2;
 
 std::string FeedbackLink() {
-    const std::string body = fmt::format("Hello, Here's my feedback for Vexhold App Version {} : ", AppVersion());
+    const std::string body =
+        fmt::format("Hello, Here's my feedback for Vexhold App Version {} : ", AppVersion());
     return fmt::format("mailto:{}?subject={}&body={}", AppSettings()["tanks"]["support_mail"].Text(),
                        PercentEncoded("Feedback for Vexhold App Google Play"), PercentEncoded(body));
 }

@@ -40,7 +40,9 @@ void SettingsController::ShowStoredValues() {
 void SettingsController::SettingsClicked() {
     RemoveListeners();
     UISoundController::SettingsSound();
-    Tweens().RotateTo(IconOf(settingsButton_), buttonClosed ? -kGearDegrees : kGearDegrees, kMoveSeconds).onEnd = [this] { ResetButton(); };
+    Tweens()
+        .RotateTo(IconOf(settingsButton_), buttonClosed ? -kGearDegrees : kGearDegrees, kMoveSeconds)
+        .onEnd = [this] { ResetButton(); };
     Trigger(*settingsBg_, buttonClosed ? "Open" : "Close");
     MoveSwitch(*musicButton_, buttonClosed ? 1.25f : 0);
     MoveSwitch(*sfxButton_, buttonClosed ? 2.35f : 0);
@@ -48,7 +50,8 @@ void SettingsController::SettingsClicked() {
 }
 
 void SettingsController::MoveSwitch(GameObject& button, float heightsDown) {
-    TweenMove(button, button.transform.position, restPosition_ - Vec2(0, heightsDown * button.Size().y), kMoveSeconds);
+    TweenMove(button, button.transform.position, restPosition_ - Vec2(0, heightsDown * button.Size().y),
+              kMoveSeconds);
 }
 
 void SettingsController::TweenMove(GameObject& gameObj, Vec2 start, Vec2 end, float time) {
@@ -73,7 +76,8 @@ void SettingsController::ResetButton() {
 }
 
 void SettingsController::SetListening(bool listening) {
-    for (const ObjectRef& button : {settingsButton_, musicButton_, sfxButton_, ObjectRef(FindShown("PlayBtn"))}) {
+    for (const ObjectRef& button :
+         {settingsButton_, musicButton_, sfxButton_, ObjectRef(FindShown("PlayBtn"))}) {
         SetTappable(*button, listening);
     }
 }

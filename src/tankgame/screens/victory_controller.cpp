@@ -1,7 +1,7 @@
 #include "tankgame/screens/victory_controller.h"
 
-#include "tankgame/pending.h"
 #include "engine/platform/platform.h"
+#include "tankgame/pending.h"
 #include "tankgame/play/add_delay.h"
 #include "tankgame/play/game_controller.h"
 #include "tankgame/play/game_link.h"
@@ -14,7 +14,6 @@
 
 namespace pellamora::Brastow {
 namespace {
-
 
 constexpr Vec2 kRaysAbovePlace{0, 1.5f};
 constexpr Vec2 kConfettiAboveGold{0, 3};

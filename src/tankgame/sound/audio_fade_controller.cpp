@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace pellamora::Brastow {
 
 Routine AudioFadeController::FadeIn(AudioSource& source, float fadeTime) {

@@ -5,7 +5,6 @@
 
 namespace pellamora::Brastow {
 
-
 bool StoredSwitch::IsOn() const {
     return Prefs().GetString(key) != offWord;
 }

@@ -1,8 +1,8 @@
 #include "tankgame/sound/ui_sound_controller.h"
 
-#include "tankgame/pending.h"
 #include "engine/platform/platform.h"
 #include "tankgame/objects.h"
+#include "tankgame/pending.h"
 #include "tankgame/sound/audio_fade_controller.h"
 #include "tankgame/sound/switches.h"
 
@@ -33,7 +33,8 @@ void UISoundController::ChangedActiveScene(Scene& scene) {
 }
 
 void UISoundController::PlayOnce(std::string_view resource) {
-    if (audioSource && EffectsAllowed()) audioSource->PlayOneShot(AudioClip("tanks/" + std::string(resource)));
+    if (audioSource && EffectsAllowed())
+        audioSource->PlayOneShot(AudioClip("tanks/" + std::string(resource)));
 }
 
 void UISoundController::SwitchMusic(AudioSource& source, bool on) {

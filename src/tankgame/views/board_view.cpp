@@ -16,7 +16,6 @@
 namespace pellamora::Brastow {
 namespace {
 
-
 // The board, with room above and below for the turn plates and the buttons.
 constexpr Vec2 kContainerSize{16.2f, 25.2f};
 constexpr float kTankScale = 1.08f;
@@ -48,7 +47,8 @@ void AddSquares(GameObject& board) {
 
 void AddTank(GameObject& board, Team team, int number) {
     const std::string& colour = InfoOf(team).word;
-    GameObject& tank = AddAt(board, fmt::format("{}Character{}", colour, number), InCornerOf(team, kYardSpot));
+    GameObject& tank =
+        AddAt(board, fmt::format("{}Character{}", colour, number), InCornerOf(team, kYardSpot));
     tank.tag = "Player";
     tank.transform.scale = Vec2(kTankScale);
     tank.Add<SortingGroup>(Sorting{.order = kTankOrder + number});
@@ -84,6 +84,7 @@ Vec2 AddSeat(GameObject& board, Team team) {
     GameObject& seat = AddAt(board, NameOf(team) + "_indicator", corner * Vec2(5.15f, 9.35f));
     seat.transform.scale.x = -corner.x;
     AddRig(seat, "GameObject", "tanks/turn_plate", {}, 0, colour);
+    AddRig(seat, "Hint", "tanks/roll_hint").Add<RollHint>(team);
     AddRig(seat, "Portrait", "tanks/hero", {-1.3f, -0.82f}, 1, colour).transform.scale = Vec2(0.54f);
 
     const Vec2 bay = corner * Vec2(3.81f, 9.35f);
@@ -109,12 +110,12 @@ GameObject& AddSparks(GameObject& board) {
     GameObject& sparks = board.AddChild("Explosion_Tank");
     sparks
         .Add<ParticleSystem>(ParticleSettings{.sprites = {Sprite("tanks/spark")},
-                                                              .burst = 16,
-                                                              .life = {0.45f, 0.8f},
-                                                              .speed = {500, 1100},
-                                                              .scale = {0.6f, 1.2f},
-                                                              .drag = 3,
-                                                              .playOnEnable = false})
+                                              .burst = 16,
+                                              .life = {0.45f, 0.8f},
+                                              .speed = {500, 1100},
+                                              .scale = {0.6f, 1.2f},
+                                              .drag = 3,
+                                              .playOnEnable = false})
         .sorting.order = kShotOrder + 3;
     return sparks;
 }
@@ -147,7 +148,8 @@ GameObject& AddRig(GameObject& parent, std::string name, const std::string& rig,
     return object;
 }
 
-GameObject& AddSprite(GameObject& parent, std::string name, const std::string& picture, Vec2 position, int order) {
+GameObject& AddSprite(GameObject& parent, std::string name, const std::string& picture, Vec2 position,
+                      int order) {
     GameObject& object = AddAt(parent, std::move(name), position);
     object.Add<SpriteRenderer>(Sprite(picture), Sorting{.order = order});
     return object;

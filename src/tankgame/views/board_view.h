@@ -25,9 +25,9 @@ void BuildBoard(Scene& scene, GameVariables& game);
 void RegisterBoardTemplates();
 
 // A child that plays a rig, placed in its parent's units.
-GameObject& AddRig(GameObject& parent, std::string name, const std::string& rig,
-                           Vec2 position = {}, int order = 0, std::string palette = {});
-GameObject& AddSprite(GameObject& parent, std::string name, const std::string& picture,
-                              Vec2 position = {}, int order = 0);
+GameObject& AddRig(GameObject& parent, std::string name, const std::string& rig, Vec2 position = {},
+                   int order = 0, std::string palette = {});
+GameObject& AddSprite(GameObject& parent, std::string name, const std::string& picture, Vec2 position = {},
+                      int order = 0);
 
 }  // namespace pellamora::Brastow

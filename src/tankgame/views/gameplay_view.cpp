@@ -34,7 +34,8 @@ void AddSounds(Scene& scene) {
     surf.Add<GameBgSoundController>();
 }
 
-Image& AddSwitch(GameObject& bar, std::string id, float x, GameButtons& buttons, void (GameButtons::*action)()) {
+Image& AddSwitch(GameObject& bar, std::string id, float x, GameButtons& buttons,
+                 void (GameButtons::*action)()) {
     Button& button = IconButton(bar, std::move(id), "music", At(kTopRight, {x, -76}, kRoundButton));
     button.OnClick(buttons, action);
     return *button.face->Find("Icon")->Get<Image>();

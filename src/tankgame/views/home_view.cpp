@@ -1,9 +1,9 @@
 #include "engine/animation/animator.h"
+#include "tankgame/rules/team.h"
 #include "tankgame/screens/home_screen.h"
 #include "tankgame/screens/rate_us.h"
 #include "tankgame/screens/settings_controller.h"
 #include "tankgame/sound/ui_sound_controller.h"
-#include "tankgame/rules/team.h"
 #include "tankgame/views/board_view.h"
 #include "tankgame/views/mode_panel_view.h"
 #include "tankgame/views/scenes.h"
@@ -28,10 +28,10 @@ void AddScenery(GameObject& page) {
     AddRig(page, "Cloud", "tanks/cloud", {-400, 250}).transform.scale = Vec2(0.7f);
     AddRig(page, "Cloud", "tanks/cloud", {330, 1060});
     AddRig(page, "Cloud", "tanks/cloud", {470, 290}).transform.scale = {-0.55f, 0.55f};
-    AddParadeTank(page, Team::Blue, {-390, -275}, 0.62f);
-    AddParadeTank(page, Team::Yellow, {390, -275}, 0.62f);
-    AddParadeTank(page, Team::Red, {-225, -480}, 0.92f);
-    AddParadeTank(page, Team::Green, {225, -480}, 0.92f);
+    AddParadeTank(page, Team::Blue, {-405, -250}, 0.62f);
+    AddParadeTank(page, Team::Yellow, {405, -250}, 0.62f);
+    AddParadeTank(page, Team::Red, {-205, -455}, 0.92f);
+    AddParadeTank(page, Team::Green, {205, -455}, 0.92f);
 }
 
 void AddLogo(GameObject& page, HomeScreen& home) {
@@ -69,7 +69,8 @@ GameObject& BuildConsentPanel(Scene& scene, HomeScreen& home) {
     GameObject& root = scene.AddObject("ConsentPanel");
     GameObject& panel = Dialog(root, Tr("Your privacy"), {900, 1060}, kBlue);
     AddMascot(panel, Team::Blue, 150);
-    Label(panel, Tr("Please read our privacy policy. By playing you agree to it."), At(kCentre, {0, 20}, {740, 200}), Ink());
+    Label(panel, Tr("Please read our privacy policy. By playing you agree to it."),
+          At(kCentre, {0, 20}, {740, 200}), Ink());
     TextButton(panel, "PrivacyPolicy", Tr("Privacy policy"), "lock", At(kBottom, {0, 330}, {640, 140}), kBlue)
         .OnClick(home, &HomeScreen::PrivacyPolicyClicked);
     TextButton(panel, "Ok", Tr("I agree"), "check", At(kBottom, {0, 155}, {640, 160}))
@@ -83,7 +84,8 @@ GameObject& BuildQuitPanel(Scene& scene, HomeScreen& home) {
     AddMascot(panel, Team::Green, -40);
     TextButton(panel, "Yes", Tr("Yes"), "exit", At(kBottom, {-195, 165}, {360, 160}), kRed)
         .OnClick(home, &HomeScreen::onYesClick);
-    TextButton(panel, "No", Tr("No"), "play", At(kBottom, {195, 165}, {360, 160})).OnClick(home, &HomeScreen::onNoClick);
+    TextButton(panel, "No", Tr("No"), "play", At(kBottom, {195, 165}, {360, 160}))
+        .OnClick(home, &HomeScreen::onNoClick);
     return root;
 }
 
@@ -123,18 +125,21 @@ void BuildHomeScene(Scene& scene) {
     home.exitPanel = BuildQuitPanel(scene, home);
     GameObject& rating = BuildRatingPopup(scene, page.Add<RateUs>());
 
-    home.PlayButton = TextButton(page, "Play", Tr("Play"), "play", At(kCentre, {0, -625}, {580, 190}), kOrange)
-                          .OnClick(home, &HomeScreen::PlayClicked);
+    home.PlayButton =
+        TextButton(page, "Play", Tr("Play"), "play", At(kCentre, {0, -590}, {580, 190}), kOrange)
+            .OnClick(home, &HomeScreen::PlayClicked);
     home.PlayButton->Object().name = "PlayBtn";
     IconButton(page, "Back", "home", At(kTopLeft, {100, -104}, kRoundButton), kOrange)
         .OnClick(home, &HomeScreen::homeBtnClicked);
     AddSettings(page);
 
-    GameObject& extras = Row(page, "Extras", At(kCentre, {0, -805}, {600, 130}), 40);
+    GameObject& extras = Row(page, "Extras", At(kCentre, {0, -765}, {600, 130}), 40);
     const Transform small = Sized({114, 126});
     IconButton(extras, "Rate", "star", small, kPink).OnClick(home, &HomeScreen::ShowPanel, &rating);
-    IconButton(extras, "Privacy", "lock", small).OnClick(home, &HomeScreen::ShowPanel, home.consentPanel.Get());
-    IconButton(extras, "Quit", "exit", small, kPurple).OnClick(home, &HomeScreen::ShowPanel, home.exitPanel.Get());
+    IconButton(extras, "Privacy", "lock", small)
+        .OnClick(home, &HomeScreen::ShowPanel, home.consentPanel.Get());
+    IconButton(extras, "Quit", "exit", small, kPurple)
+        .OnClick(home, &HomeScreen::ShowPanel, home.exitPanel.Get());
 }
 
 }  // namespace pellamora::Brastow

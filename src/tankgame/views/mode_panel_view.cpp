@@ -26,7 +26,8 @@ void AddCarousel(GameObject& panel, GameSelection& selection) {
     GameObject& stage = Box(window, "Stage", Fill(10));
     stage.clipsChildren = true;
     for (Team team : kAllTeams) {
-        GameObject& option = Box(stage, NameOf(team), At(kCentre, {kOptionSpacing * static_cast<float>(team), -118}));
+        GameObject& option =
+            Box(stage, NameOf(team), At(kCentre, {kOptionSpacing * static_cast<float>(team), -118}));
         AddRig(option, "Tank", "tanks/hero", {}, 0, InfoOf(team).word).transform.scale = Vec2(0.76f);
         selection.playerArray.emplace_back(option);
     }
@@ -45,11 +46,12 @@ void AddModes(GameObject& panel, float y, std::string_view picture, std::string 
               const std::vector<Mode>& modes) {
     GameObject& card = Shape(panel, "Modes", At(kTop, {0, y}, {800, 270}), shapes::Well(kCream, 40)).Object();
     Picture(card, picture, At(kLeft, {108, 0}, {176, 176}));
-    Label(card, std::move(caption), At(kTop, {95, -54}, {560, 76}), Outlined(46, hue));
+    Label(card, std::move(caption), At(kTop, {95, -54}, {540, 76}), Outlined(46, hue));
     GameObject& row = Row(card, "Buttons", At(kBottom, {95, 98}, {570, 136}), 15);
     const float width = 585 / static_cast<float>(modes.size()) - 15;
     for (const Mode& mode : modes) {
-        Button& button = TextButton(row, "Mode:" + mode.id, std::to_string(mode.players), "people", Sized({width, 136}), hue);
+        Button& button = TextButton(row, "Mode:" + mode.id, std::to_string(mode.players), "people",
+                                    Sized({width, 136}), hue);
         panel.Get<GameSelection>()->selectionOption.emplace_back(button.OnClick(mode.start));
     }
 }
@@ -66,14 +68,15 @@ void BuildModePanel(Scene& scene, HomeScreen& home) {
     GameObject& panel = Panel(canvas, "ModePanel", At(kCentre, {0, 10}, {910, 1390}), kBlue);
     auto* selection = &panel.Add<GameSelection>();
     Ribbon(panel, Tr("Pick your tank"), At(kTop, {0, -14}, {720, 160}), kRed);
-    IconButton(shade, "Back", "back", At(kTopLeft, {84, -76}, {114, 126}), kOrange).OnClick([&home] {
+    IconButton(shade, "Back", "back", At(kTopLeft, {100, -104}, {124, 136}), kOrange).OnClick([&home] {
         UISoundController::ButtonSound();
         home.CloseModePanel();
     });
     AddCarousel(panel, *selection);
 
     AddModes(panel, -605, "tanks/mode_computer", Tr("Against the computer"), kGreen,
-             {{"Quick2P_AI", 2, [=] { selection->QuickAI2PGame(); }}, {"QuickAI", 4, [=] { selection->QuickAIGame(); }}});
+             {{"Quick2P_AI", 2, [=] { selection->QuickAI2PGame(); }},
+              {"QuickAI", 4, [=] { selection->QuickAIGame(); }}});
     AddModes(panel, -895, "tanks/mode_local", Tr("On this device"), kOrange,
              {{"Quick2", 2, [=] { selection->Quick2PGame(); }},
               {"Quick3", 3, [=] { selection->Quick3PGame(); }},

@@ -1,15 +1,14 @@
 #include "tankgame/views/victory_view.h"
 
-#include "ui/kit/widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/render/particles.h"
 #include "tankgame/screens/victory_controller.h"
 #include "tankgame/sound/sfx_controller.h"
 #include "tankgame/views/board_view.h"
+#include "ui/kit/widgets.h"
 
 namespace pellamora::Brastow {
 namespace {
-
 
 constexpr Vec2 kPodiumSpot{0, -2.6f};
 constexpr int kPlaces = 3;
