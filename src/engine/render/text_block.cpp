@@ -69,6 +69,10 @@ std::string ValidUtf8(const std::string& text) {
     return valid.get();
 }
 
+bool HasCyrillic(std::string_view text) {
+    return text.find_first_of("\xd0\xd1") != text.npos;
+}
+
 void SetColor(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
 }
@@ -108,6 +112,7 @@ public:
             cairo_move_to(cairo, line.origin.x, line.origin.y);
             pango_cairo_show_layout_line(cairo, line.pango);
         }
+        if (style_.bold && HasCyrillic(text_)) Embolden(cairo);
         for (const InlineSprite& each : sprites_) RenderSprite(cairo, each);
     }
 
@@ -187,11 +192,22 @@ private:
         pango_layout_set_attributes(pango_.get(), shapes.get());
     }
 
-    void RenderSilhouette(cairo_t* cairo, float drop) const {
+    void Trace(cairo_t* cairo, float drop) const {
         for (const Line& line : lines_) {
             cairo_move_to(cairo, line.origin.x, line.origin.y + drop);
             pango_cairo_layout_line_path(cairo, line.pango);
         }
+    }
+
+    /// Cyrillic comes from the second font, whose bold is far lighter than the first one's.
+    void Embolden(cairo_t* cairo) const {
+        Trace(cairo, 0);
+        cairo_set_line_width(cairo, fontSize_ * 0.04f);
+        cairo_stroke(cairo);
+    }
+
+    void RenderSilhouette(cairo_t* cairo, float drop) const {
+        Trace(cairo, drop);
         SetColor(cairo, style_.outline);
         cairo_stroke_preserve(cairo);
         cairo_fill(cairo);

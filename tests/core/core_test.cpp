@@ -1,0 +1,88 @@
+#include "core/locator.h"
+#include "core/persistent_data.h"
+#include "core/utility.h"
+#include "engine/storage/preferences.h"
+#include "support/engine/engine_test.h"
+
+namespace pellamora {
+namespace {
+
+using testing::ElementsAre;
+using CoreTest = testing_support::EngineTest;
+
+TEST_F(CoreTest, TheLoggerTagsLinesRoutesThemBySeverityAndFilters) {
+    CLogger::SNLLogger logger;
+    logger.Log(LogFilter::Error, "bad");
+    logger.Log(LogFilter::Warning, "odd");
+    logger.LogFilter = LogFilter::Gameplay;
+    logger.Log(LogFilter::Info, "hidden");
+    logger.Log(LogFilter::Gameplay, "turn");
+    EXPECT_THAT(log, ElementsAre("[Info] Logger Initialized", "Error: [Error] bad", "Warning: [Warning] odd",
+                                 "[Gameplay] turn"));
+    EXPECT_EQ(CLogger::SNLLogger::GetFormattedMessage("UI", "teal", "x"),
+              "<b>[UI] <color=teal>x</color></b>");
+}
+
+TEST_F(CoreTest, ReadingAMissingSettingStoresItsDefaultButAnotherTypeIsLeftAlone) {
+    PersistentDataPlayerPrefs data;
+    EXPECT_EQ(data.GetData<std::string>(PersistentDataType::PLAYERCOLOR1, "Red"), "Red");
+    EXPECT_EQ(data.GetData(PersistentDataType::PLAYERCOLOR1, 5), 5);
+    EXPECT_EQ(Prefs().GetString("PLAYERCOLOR1"), "Red");
+
+    data.SaveData(PersistentDataType::PLAYERSPEED, -0.1f);
+    EXPECT_EQ(data.GetData(PersistentDataType::PLAYERSPEED, 0.0f), -0.1f);
+    for (int draw = 0; draw < 50; ++draw) {
+        data.ResetToDefault();
+        EXPECT_THAT(Prefs().GetString("PLAYERNAME"), testing::MatchesRegex("[0-8]{8}"));
+    }
+}
+
+class MoveTest : public CoreTest {
+protected:
+    RoutineHandle Move(float time, bool jump) {
+        return host.StartRoutine(Utility::MoveTo(piece, {0, 0, 0}, goal, time, jump));
+    }
+
+    const Vec3 goal{4, -2, 0};
+    Component& host = NewObject().Add<Component>();
+    Handle<GameObject> piece = NewObject();
+};
+
+TEST_F(MoveTest, ArrivesOnTimeAndEndsAFrameLater) {
+    Frames();
+    const RoutineHandle move = Move(1, /*jump=*/false);
+    Frames(58);
+    EXPECT_NE(piece->Position(), goal);
+    Frames();
+    EXPECT_EQ(piece->Position(), goal);
+    EXPECT_TRUE(move.IsRunning());
+    Frames();
+    EXPECT_FALSE(move.IsRunning());
+}
+
+TEST_F(MoveTest, AHopWaitsRisesToTheSideItFacesAndLands) {
+    piece->transform.scale.x = -1;
+    const RoutineHandle move = Move(0.5f, /*jump=*/true);
+    Frames(17);
+    EXPECT_EQ(piece->Position(), Vec3());
+    Frames(30);
+    EXPECT_EQ(piece->Position(), Vec3(-0.5f, 0.5f, 0));
+    Frames(31);
+    EXPECT_EQ(piece->Position(), goal);
+    EXPECT_FALSE(move.IsRunning());
+}
+
+TEST_F(MoveTest, EndsOnTheTargetWithNoTimeAndQuietlyWhenThePieceGoes) {
+    for (const float time : {0.0f, -0.1f}) {
+        piece->SetPosition({});
+        Move(time, /*jump=*/false);
+        EXPECT_EQ(piece->Position(), goal);
+    }
+    const RoutineHandle move = Move(5, /*jump=*/false);
+    piece->Destroy();
+    Frames(2);
+    EXPECT_FALSE(move.IsRunning());
+}
+
+}  // namespace
+}  // namespace pellamora

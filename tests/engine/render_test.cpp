@@ -1,0 +1,123 @@
+#include "engine/platform/platform.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/storage/assets.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/engine/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+/// One unit square: red on the left and blue on the right.
+Sprite Halves() {
+    return Sprite::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+        R"(<rect width="100" height="100" fill="#f00"/><rect x="50" width="50" height="100" fill="#00f"/></svg>)");
+}
+
+class RenderTest : public testing_support::EngineTest {
+protected:
+    /// At 100 pixels to the unit.
+    RenderTest() { NewObject("Camera").Add<Camera>(4.8f); }
+
+    static Image& Square(GameObject& object, std::uint32_t rgb, Sorting sorting, float depth = 0) {
+        object.transform = {.position = {0, 0, depth}, .size = {1, 1}};
+        Image& image = object.Add<Image>(Color::Hex(rgb));
+        image.sorting = sorting;
+        return image;
+    }
+    std::uint32_t At(int x, int y) { return engine.TakeScreenshot().RgbAt(x, y); }
+};
+
+TEST_F(RenderTest, SortsByLayerOrderAndDepthAndAGroupAsOne) {
+    Image& red = Square(NewObject(), kRed, {0, 1}, -1);
+    Square(NewObject(), kGreen, {0, 1}, 0);
+    EXPECT_EQ(At(270, 480), kRed);
+    red.sorting.order = 0;
+    EXPECT_EQ(At(270, 480), kGreen);
+
+    GameObject& group = NewObject();
+    Square(group.AddChild("member"), kBlue, {5, 0});
+    EXPECT_EQ(At(270, 480), kBlue);
+    group.Add<SortingGroup>(Sorting{-1, 0});
+    EXPECT_EQ(At(270, 480), kGreen);
+}
+
+TEST_F(RenderTest, SpritesFollowTheCameraAndAreMirroredTurnedAndTinted) {
+    SpriteRenderer& sprite = NewObject().Add<SpriteRenderer>(Halves());
+    Camera::Main()->Object().SetPosition({-1, -2, -10});
+    EXPECT_EQ(At(345, 280), kRed);
+    sprite.Object().transform.scale.x = -1;
+    EXPECT_EQ(At(345, 280), kBlue);
+    sprite.Object().transform = {.rotation = 90};
+    EXPECT_EQ(At(370, 255), kBlue);
+    sprite.color = Color::Hex(0x000080);
+    EXPECT_EQ(At(370, 255), 0x000080);
+}
+
+TEST_F(RenderTest, AStretchedSpriteIsDrawnSharpOnceItHoldsStill) {
+    GameObject& object = NewObject().Add<SpriteRenderer>(Halves()).Object();
+    Screenshot screen(Platform().ScreenSize());
+    engine.Draw(screen.Buffer());
+    object.transform.scale = Vec2(1.4f);
+    engine.Draw(screen.Buffer());
+    EXPECT_NE(screen.RgbAt(269, 480), kRed);
+    for (int frame = 0; frame < 12; ++frame) engine.Draw(screen.Buffer());
+    EXPECT_EQ(screen.RgbAt(269, 480), kRed);
+    EXPECT_EQ(screen.RgbAt(270, 480), kBlue);
+}
+
+TEST_F(RenderTest, AnAnchoredImageKeepsItsCornerOnEveryScreenAndFillsInPart) {
+    GameObject& canvas = NewObject().Add<Canvas>().Object();
+    GameObject& corner = canvas.AddChild("corner");
+    corner.transform = {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .size = {200, 200}};
+    Image& image = corner.Add<Image>(Color::Hex(kGreen));
+    image.fill = Image::Fill::Clockwise;
+    image.fillAmount = 0.5f;
+    for (const Vec2& size : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}}) {
+        Platform().SetScreenSize(size);
+        EXPECT_EQ(At(static_cast<int>(size.x) - 2, 98), kGreen);
+        EXPECT_EQ(At(static_cast<int>(size.x) - 2, 102), 0);
+        EXPECT_EQ(At(static_cast<int>(size.x) - 60, 50), 0);
+    }
+    EXPECT_EQ(GameArea({1920, 1000}), (Rect{{585, 0}, {1335, 1000}}));
+}
+
+TEST_F(RenderTest, TextShrinksToItsBoxRunsRightToLeftAndHonoursOnlyKnownSpriteTags) {
+    for (const bool wraps : {false, true}) {
+        const TextBlock block("A rather long label for so small a box", {.size = 60, .wraps = wraps},
+                              {300, 120}, {});
+        EXPECT_LE(block.Size().x, 300.5);
+        EXPECT_LE(block.Size().y, 120.5);
+    }
+    const TextBlock arabic("مرحبا", {}, {}, {});
+    EXPECT_GT(arabic.CaretX(0), arabic.CaretX(4));
+
+    const auto width = [](const char* text) {
+        return TextBlock(text, {.size = 40}, {}, {Halves()}).Size().x;
+    };
+    EXPECT_NEAR(width("<sprite index=0>"), 50, 1);
+    EXPECT_GT(width("<sprite index=1>"), 200);
+    EXPECT_GT(width("<b>\xff</b>"), 100);
+}
+
+TEST_F(RenderTest, DecodesWhatItEncodesAndRefusesTheRest) {
+    const std::string png = Halves().EncodePng();
+    EXPECT_EQ(Sprite::Decode(png).Size(), Vec2(100));
+    EXPECT_EQ(Sprite::Decode(Halves().EncodeJpeg()).Size(), Vec2(100));
+
+    std::string huge = png;
+    huge[17] = 1;  // The width, in the header.
+    for (const std::string& bad : {std::string(), std::string("<svg/>"), png.substr(0, 40), huge}) {
+        EXPECT_FALSE(Sprite::Decode(bad));
+    }
+    EXPECT_THROW(Sprite("no/such/picture"), AssetError);
+    EXPECT_THROW(Sprite("icon#nothing").Size(), AssetError);
+}
+
+}  // namespace
+}  // namespace engine
