@@ -1,0 +1,103 @@
+#include "board/obstacles/rides.h"
+
+#include "board/map/map.h"
+#include "board/piece/player.h"
+#include "core/game_types.h"
+#include "engine/animation/clip_player.h"
+
+namespace pellamora {
+
+std::string ColourSequence(std::string_view avatarName) {
+    for (const AvatarColor color : kAvatarColors) {
+        if (avatarName == fmt::format("{}(Clone)", NameOf(color))) return std::string(PaletteOf(color));
+    }
+    return {};
+}
+
+Routine ColourRide::Move(Player& player) {
+    GameObject& piece = player.Object();
+    SetPlayerCamera();
+    PanPlayerCamera(StartBlock(), kFocusSeconds);
+    const std::string sequence =
+        SequenceFor(piece.ChildCount() > 0 ? ColourSequence(piece.Child(0).name) : "");
+
+    const Handle<Renderer> figure = piece.GetInChildren<Renderer>();
+    if (figure) figure->visible = false;
+    PanPlayerCamera(EndBlock(), PanSeconds());
+    co_await StartRoutine(PlayAnimation(sequence));
+
+    if (figure) figure->visible = true;
+    PutOnEndBlock(player);
+    OnRideOver();
+}
+
+void ColourRide::HideClip() {
+    ctrl->autoPlay = false;
+    ctrl->loopMode = ClipPlayer::LoopMode::Once;
+    initialScale_ = std::exchange(Object().transform.scale, Vec2());
+}
+
+Routine ColourRide::PlayRevealed(std::string sequence) {
+    Object().transform.scale = initialScale_;
+    co_await PlayOnce(sequence);
+    HideClip();
+}
+
+Spring::Spring(int start, int end, ClipPlayer& board) : ColourRide(start, end), ctrl2_(board) {}
+
+void Spring::OnCreate() {
+    ColourRide::OnCreate();
+    HideClip();
+}
+
+Routine Spring::PlayAnimation(std::string sequence) {
+    PlaySound();
+    ctrl2_->Play("spring trap throw up");
+    co_await PlayRevealed(sequence);
+    ctrl2_->Play("idle");
+}
+
+Routine JetPack::PlayAnimation(std::string sequence) {
+    PlaySound();
+    co_await PlayOnce(sequence);
+    PlayLooped("idle");
+}
+
+void JetPack::OnRideOver() {
+    MatchMap().RemoveObstacle(startBlockIndex);
+    Object().SetActive(false);
+}
+
+std::string CableCar::SequenceFor(std::string colour) const {
+    return colour.empty() ? colour : colour + (upIdleState_ ? "up" : "down");
+}
+
+Routine CableCar::PlayAnimation(std::string sequence) {
+    PlaySound();
+    co_await PlayOnce(sequence);
+    upIdleState_ = !upIdleState_;
+    PlayLooped(upIdleState_ ? "upidle" : "downidle");
+}
+
+void CableCar::OnRideOver() {
+    MatchMap().ChangeStartBlockIndex(startBlockIndex, endBlockIndex, *this);
+    std::swap(startBlockIndex, endBlockIndex);
+}
+
+void OtherObstacles::OnCreate() {
+    ColourRide::OnCreate();
+    containsIdle_ = ctrl->HasClip("idle");
+    if (!containsIdle_) HideClip();
+}
+
+Routine OtherObstacles::PlayAnimation(std::string sequence) {
+    PlaySound();
+    if (containsIdle_) {
+        co_await PlayOnce(sequence);
+        PlayLooped("idle");
+    } else {
+        co_await PlayRevealed(sequence);
+    }
+}
+
+}  // namespace pellamora
