@@ -51,7 +51,8 @@ void AddTank(GameObject& board, Team team, int number) {
         AddAt(board, fmt::format("{}Character{}", colour, number), InCornerOf(team, kYardSpot));
     tank.tag = "Player";
     tank.transform.scale = Vec2(kTankScale);
-    tank.Add<SortingGroup>(Sorting{.order = kTankOrder + number});
+    // In the order of a stack, so that each of its tanks shows an edge.
+    tank.Add<SortingGroup>(Sorting{.order = kTankOrder + static_cast<int>(team) * kTanksPerTeam + number});
     tank.Add<Collider>(kTankReach, "Tank:" + tank.name);
     AddRig(tank, "Body", "tanks/tank_body", {}, 0, colour).Add<playerAnimationScript>();
     tank.Add<PlayerScript>().CommonShoot = AddRig(tank, "Turret", "tanks/tank_turret", {}, 1, colour);
