@@ -1,0 +1,100 @@
+// The tank game, played by four computers: the frames of its shots and of its podium, and its pace undrawn.
+
+#include <ctime>
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+#include "tankgame/play/add_delay.h"
+#include "tankgame/play/game_controller.h"
+#include "tankgame/play/game_variables.h"
+#include "tankgame/screens/game_selection.h"
+#include "tankgame/views/scenes.h"
+
+namespace pellamora::Brastow {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60;
+const Vec2 kScreen{540, 960};
+
+class ComputerGame {
+public:
+    ComputerGame() {
+        console::SetEnabled(false);
+        RegisterTankViews();
+        GameSelection::game = "Quick4";
+        GameSelection::isComputer = true;
+        GameSelection::SetAiColor({kAllTeams.begin(), kAllTeams.end()});
+        Scenes().Load(kGameplayScene);
+        for (int frame = 0; frame < 60; ++frame) DrawnFrame();
+        frameMs_.clear();
+        AddDelay::Delay("aiTurn");
+    }
+    ~ComputerGame() {
+        engine_.Shutdown();
+        console::SetEnabled(true);
+    }
+
+    static bool IsOver() { return GameController::winningTeam.has_value(); }
+    static bool IsShooting() { return GameVariables::Instance->ShootCounter->IsActive(); }
+
+    void Step() { engine_.Step(kFrameSeconds); }
+
+    /// In processor time, so that a busy machine does not count against the frame.
+    void DrawnFrame() {
+        const std::clock_t start = std::clock();
+        Step();
+        engine_.Draw(screen_.Buffer());
+        frameMs_.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    }
+
+    void ReportFrames(benchmark::State& state) {
+        std::sort(frameMs_.begin(), frameMs_.end());
+        state.counters["frames"] = static_cast<double>(frameMs_.size());
+        state.counters["median_ms"] = frameMs_.at(frameMs_.size() / 2);
+        state.counters["p99_ms"] = frameMs_.at(frameMs_.size() * 99 / 100);
+        state.counters["worst_ms"] = frameMs_.back();
+    }
+
+private:
+    Engine engine_{{.assetsFolder = PELLAMORA_SOURCE_ASSETS,
+                    .dataFolder = std::filesystem::temp_directory_path(),
+                    .screenSize = kScreen,
+                    .seed = 1}};
+    Screenshot screen_{kScreen};
+    std::vector<double> frameMs_;
+};
+
+/// Each from the marker's first step until the next roll has been played.
+void TankShots(benchmark::State& state) {
+    ComputerGame game;
+    for ([[maybe_unused]] auto shot : state) {
+        while (!game.IsShooting() && !game.IsOver()) game.Step();
+        while (game.IsShooting()) game.DrawnFrame();
+        for (int frame = 0; frame < 180; ++frame) game.DrawnFrame();
+    }
+    game.ReportFrames(state);
+}
+
+void TankPodium(benchmark::State& state) {
+    ComputerGame game;
+    while (!game.IsOver()) game.Step();
+    for ([[maybe_unused]] auto frame : state) game.DrawnFrame();
+    game.ReportFrames(state);
+}
+
+void TankGameUndrawn(benchmark::State& state) {
+    ComputerGame game;
+    for ([[maybe_unused]] auto whole : state) {
+        while (!game.IsOver()) game.Step();
+    }
+    state.counters["game_seconds"] = benchmark::Counter(Time().Now(), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(TankShots)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(TankPodium)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(TankGameUndrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pellamora::Brastow
