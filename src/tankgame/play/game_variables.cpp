@@ -22,11 +22,6 @@ namespace {
 
 constexpr double kEngineSoundSeconds = 5.5;
 
-template <typename T>
-T& Pick(Team team, T& red, T& blue, T& yellow, T& green) {
-    return *PerTeam<T*>{{&red, &blue, &yellow, &green}}[team];
-}
-
 void TakeOffBoard(Team team) {
     for (Player* tank : GameVariables::PlayersOf(team)) tank->Object().SetActive(false);
     GameController::HideSeat(team);
@@ -40,6 +35,10 @@ Players& GameVariables::PlayersOf(Team team) {
 
 Players& GameVariables::YardOf(Team team) {
     return Pick(team, redPlayersHome, bluePlayersHome, yellowPlayersHome, greenPlayersHome);
+}
+
+bool& GameVariables::IsAtHome(Team team) {
+    return Pick(team, isRedAtHome, isBlueAtHome, isYellowAtHome, isGreenAtHome);
 }
 
 ObjectRef& GameVariables::GarageOf(Team team) {
@@ -124,6 +123,7 @@ void GameVariables::OnCreate() {
     Instance = this;
     Platform().neverSleep = true;
     VictoryPanel->SetActive(false);
+    transitionPanel = TransitionManager::instance->Object();
     TransitionManager::Uncover();
 }
 

@@ -29,20 +29,22 @@ public:
     // The tanks waiting in each yard; the garage brings out the first.
     Players bluePlayersHome, yellowPlayersHome, greenPlayersHome, redPlayersHome;
     // The move in progress took a tank out of that yard.
-    PerTeam<bool> isAtHome;
+    bool isBlueAtHome = false, isYellowAtHome = false, isGreenAtHome = false, isRedAtHome = false;
     std::vector<Block> AllBlockObjects;
 
     ObjectRef bluePHomeComing, yellowPHomeComing, greenPHomeComing, redPHomeComing;
     ObjectRef Blue_Flag, Yellow_Flag, Green_Flag, Red_Flag;
     std::vector<ObjectRef> allBlastObjects;
     ObjectRef ShootCounter, Explosion_Tank, BlackScreen, Bullet, Smoke;
-    ObjectRef VictoryPanel, backBtn;
+    ObjectRef VictoryPanel, transitionPanel;
+    ObjectRef backBtn;  // with the other buttons of its bar
 
     // Until its first frame the statics still hold the game before.
     bool IsBuilt() const { return built_; }
 
     static Players& PlayersOf(Team team);
     Players& YardOf(Team team);
+    bool& IsAtHome(Team team);
     ObjectRef& GarageOf(Team team);
     ObjectRef& FlagOf(Team team);
 

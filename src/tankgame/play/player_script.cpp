@@ -56,7 +56,7 @@ void PlayerScript::InitMove(Player* currentPlayerOb) {
     isScondChancePlayer = isPlayerMoved_ = false;
     checkScale_ = 0;
     previousBlock_ = currentPlayerObj->playerBlock;
-    GameVariables::Instance->isAtHome = {};
+    for (Team team : kAllTeams) GameVariables::Instance->IsAtHome(team) = false;
     currentPosition_ = currentPlayerObj->GetPlayerBlockNumber();
     finalPosition_ = TargetStep(currentPlayerObj->AsTank(), DiceController::diceNo);
     if (!previousBlock_) LeaveYard();
@@ -67,7 +67,7 @@ void PlayerScript::InitMove(Player* currentPlayerOb) {
 void PlayerScript::LeaveYard() {
     GameVariables& game = *GameVariables::Instance;
     currentPlayerObj->Object().SetActive(true);
-    game.isAtHome[currentPlayerObj->team] =
+    game.IsAtHome(currentPlayerObj->team) =
         std::erase(game.YardOf(currentPlayerObj->team), currentPlayerObj) > 0;
 }
 
@@ -141,7 +141,7 @@ void PlayerScript::Arrive() {
     GameVariables& game = *GameVariables::Instance;
     Player& tank = *currentPlayerObj;
     EndDriveEffects();
-    if (game.isAtHome[tank.team] && !game.YardOf(tank.team).empty()) {
+    if (game.IsAtHome(tank.team) && !game.YardOf(tank.team).empty()) {
         TankSpawnAnimation::Of(tank.team).BringOutNextTank();
     }
     Trigger(tank.Body(), "Idle");

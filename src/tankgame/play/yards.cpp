@@ -46,12 +46,12 @@ void TankSpawnAnimation::playTankAnimation() {
 }
 
 void TankHomeReach::OnStart() {
-    for (const ObjectRef& home : homes.values) Trigger(*home, "Idle");
+    for (Team team : kAllTeams) Trigger(*HomeOf(team), "Idle");
 }
 
 void TankHomeReach::HomeAnimation(std::string_view teamName, int count) {
     if (const auto team = TeamNamed(teamName))
-        Trigger(*instance->homes[*team], std::to_string(count) + "Open");
+        Trigger(*instance->HomeOf(*team), std::to_string(count) + "Open");
 }
 
 void TankHomeStop::OnCreate() {

@@ -36,7 +36,9 @@ class TankHomeReach : public Component {
 public:
     static inline Handle<TankHomeReach> instance;
 
-    PerTeam<ObjectRef> homes;
+    ObjectRef BlueHome, RedHome, YellowHome, GreenHome;
+
+    ObjectRef& HomeOf(Team team) { return Pick(team, RedHome, BlueHome, YellowHome, GreenHome); }
 
     // `count` is the number of that team's tanks now at the finish.
     static void HomeAnimation(std::string_view teamName, int count);

@@ -42,4 +42,10 @@ struct PerTeam {
     const T& operator[](Team team) const { return values[static_cast<std::size_t>(team)]; }
 };
 
+// The one of four variables that belongs to the colour.
+template <typename T>
+T& Pick(Team team, T& red, T& blue, T& yellow, T& green) {
+    return *PerTeam<T*>{{&red, &blue, &yellow, &green}}[team];
+}
+
 }  // namespace pellamora::Brastow

@@ -134,7 +134,7 @@ void AddTeam(GameObject& board, Team team, GameVariables& game) {
     game.FlagOf(team) = AddRig(board, NameOf(team) + "_Flag", "tanks/flag", InCornerOf(team, kFlagSpot),
                                kFlagOrder, InfoOf(team).word);
     game.allBlastObjects.emplace_back(AddBlast(board, team));
-    board.Get<TankHomeReach>()->homes[team] = AddFinishHome(board, team);
+    board.Get<TankHomeReach>()->HomeOf(team) = AddFinishHome(board, team);
     const Vec2 bay = AddSeat(board, team);
     // Where the dice goes and comes from in a game named "2Player".
     if (team == Team::Green) AddAt(board, "Dice_idle", bay);
