@@ -10,6 +10,8 @@ enum class ChatState { Disconnected, Connecting, Connected };
 // Called inside `ChatClient::Service`. A callback may call the chat client but must not destroy it.
 class ChatListener {
 public:
+    virtual ~ChatListener() = default;
+
     virtual void OnChatDebug(std::string_view /*text*/) {}
     virtual void OnChatDisconnected() {}
     virtual void OnChatConnected() {}
@@ -23,9 +25,6 @@ public:
     virtual void OnUnsubscribed(const std::string& /*channel*/) {}
     virtual void OnUserSubscribed(const std::string& /*channel*/, const std::string& /*user*/) {}
     virtual void OnUserUnsubscribed(const std::string& /*channel*/, const std::string& /*user*/) {}
-
-protected:
-    ~ChatListener() = default;
 };
 
 // Takes the server, the game version and the proof of a seat from `roomClient`, which must outlive it.
