@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/locator.h"
+#include "online/service/multiplayer.h"
 #include "ui/text/string_table.h"
 
 namespace pellamora {
@@ -34,6 +35,7 @@ Application::Application(const LaunchOptions& options) : engine_(SettingsFor(opt
     Launch() = options;
     AppSettings();
     CurrentStrings();
+    multiplayer_ = std::make_unique<MultiplayerHost>();
     RegisterContent();
     Scenes().Load("FirstScene");
 }

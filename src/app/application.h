@@ -5,6 +5,8 @@
 
 namespace pellamora {
 
+class MultiplayerHost;
+
 inline const Vec2 kDefaultWindowSize{540, 960};
 
 /// The whole app on an engine of its own, ready for its first frame. The game keeps much in statics, so a
@@ -19,6 +21,7 @@ public:
 
 private:
     Engine engine_;
+    std::unique_ptr<MultiplayerHost> multiplayer_;
 };
 
 /// Registers every scene and template with the engine.

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "rooms/protocol/address.h"
 #include "ui/text/string_table.h"
 
 namespace pellamora {
@@ -27,8 +28,7 @@ std::optional<Vec2> ParseSize(std::string_view text) {
 }
 
 bool IsServerAddress(std::string_view text) {
-    const std::size_t host = text.starts_with("ws://") ? 5 : text.starts_with("wss://") ? 6 : text.size();
-    return host < text.size() && text[host] != ':' && text[host] != '/' && text.find(' ') == text.npos;
+    return rooms::ParseServerAddress(text).has_value();
 }
 
 std::string DefaultDataFolder() {

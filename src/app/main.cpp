@@ -4,6 +4,7 @@
 #include "app/flags.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
+#include "rooms/client/local_server.h"
 
 namespace pellamora {
 namespace {
@@ -32,8 +33,20 @@ private:
     double nextPoll_ = 0;
 };
 
+/// With no server named anywhere, two windows on one machine still find each other.
+std::unique_ptr<rooms::LocalServer> KeepLocalServer() {
+    if (!UsesLocalServer()) return nullptr;
+    const auto address = rooms::ParseServerAddress(ServerAddress());
+    if (!address) throw std::runtime_error("settings.toml: server.local_address is not a ws:// address");
+    const auto program = rooms::LocalServer::InstalledProgram();
+    auto server = std::make_unique<rooms::LocalServer>(program, address->endpoint.port);
+    if (!server->IsAnswering()) LogWarning("Cannot start {}, so there is no online play", program.string());
+    return server;
+}
+
 void Play(const LaunchOptions& options) {
     Application application(options);
+    const auto localServer = KeepLocalServer();
     const ReachabilityWatch watch;
     RunInWindow(application.GetEngine(), {.title = "Pellamora",
                                           .icon = Sprite("icon"),

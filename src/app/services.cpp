@@ -1,6 +1,7 @@
 #include "core/game_state.h"
 #include "core/locator.h"
 #include "core/persistent_data.h"
+#include "online/service/relay_network_service.h"
 #include "ui/audio/audio_service.h"
 #include "ui/framework/menu_ui_service.h"
 
@@ -14,6 +15,7 @@ void Locator::InitializeServices(Main& main) {
     ConsoleLogger = std::make_shared<CLogger::SNLLogger>();
     AudioService = std::make_shared<MusicService>();
     UiService = std::make_shared<MenuUiService>();
+    NetworkService = std::make_shared<RelayNetworkService>();
     GameStateMananger = std::make_shared<pellamora::GameStateMananger>();
     GameStateProvider = std::make_shared<pellamora::GameStateProvider>(*GameStateMananger);
     Log(LogFilter::Info, "Services Initialized!");

@@ -27,8 +27,8 @@ TEST_F(RoomClient, APauseHoldsTheVeryNextMessageAndTheLossOfTheConnection) {
     EXPECT_EQ(bob.Heard(), Lines{"event 8 from 1"});
     EXPECT_EQ(bob.Heard(), Lines{});
     bob.ResumeQueue();
-    EXPECT_EQ(bob.Heard(),
-              (Lines{"event 6 from 1", Because("refused", Error::ServerStopping), "exited", "closed ByServer"}));
+    EXPECT_EQ(bob.Heard(), (Lines{"event 6 from 1", Because("refused", Error::ServerStopping), "exited",
+                                  "closed ByServer"}));
 }
 
 TEST_F(RoomClient, NothingOfARoomIsDispatchedOnceACallbackHasLeftIt) {

@@ -7,7 +7,8 @@ namespace {
 
 class RawPeer final : Outlet {
 public:
-    explicit RawPeer(RoomService& service, std::optional<Role> role = Role::Player, const std::string& origin = {})
+    explicit RawPeer(RoomService& service, std::optional<Role> role = Role::Player,
+                     const std::string& origin = {})
         : service_(service), id_(service.Connect(*this, origin)) {
         if (role) Ask(request::Hello{kProtocolVersion, *role, "0.1"});
     }

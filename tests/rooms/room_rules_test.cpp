@@ -91,7 +91,8 @@ TEST_F(RoomRules, EventsReachTheirReceiversInTheRoomOnly) {
     bob.RaiseEvent(kJoinEvent, {});
 
     EXPECT_EQ(ann.Heard(), (Lines{"event 1 from 2", "event 2 from 2", "event 3 from 2"}));
-    EXPECT_EQ(bob.Heard(), (Lines{"event 2 from 2", "event 4 from 2", Because("refused", Error::InvalidArgument)}));
+    EXPECT_EQ(bob.Heard(),
+              (Lines{"event 2 from 2", "event 4 from 2", Because("refused", Error::InvalidArgument)}));
     EXPECT_EQ(cy.Heard(), (Lines{"event 1 from 2", "event 2 from 2", "event 4 from 2"}));
     EXPECT_EQ(cy.events.back().content, Value(List{"six", 6}));
     EXPECT_EQ(stranger.Heard(), Lines{});
@@ -195,13 +196,13 @@ TEST_F(RoomRules, ALateJoinerGetsTheSceneAndTheObjectsWhichGoWithTheirOwner) {
     bob.UpdateObject(piece, 2);
     bob.DestroyObject(spare);
     EXPECT_EQ(bob.Heard(), Lines{"scene Arena"});
-    EXPECT_EQ(ann.Heard(),
-              (Lines{"object Player 2001", "object Spare 2002", "updated 2001", "updated 2001", "destroyed 2002"}));
+    EXPECT_EQ(ann.Heard(), (Lines{"object Player 2001", "object Spare 2002", "updated 2001", "updated 2001",
+                                  "destroyed 2002"}));
 
     TestPlayer& late = Connected();
     late.JoinRoom("den");
-    EXPECT_EQ(late.Heard(),
-              (Lines{"entered as 4", "event 255 from 4", "scene Arena", "object Player 2001", "updated 2001"}));
+    EXPECT_EQ(late.Heard(), (Lines{"entered as 4", "event 255 from 4", "scene Arena", "object Player 2001",
+                                   "updated 2001"}));
     bob.Disconnect();
     EXPECT_EQ(late.Heard(), (Lines{"gone 2", "destroyed 2001"}));
 }

@@ -60,7 +60,9 @@ private:
         if (event.code != kJoinEvent) events.push_back(event);
     }
     void OnSceneAnnounced(const std::string& scene) override { Note("scene", scene); }
-    void OnObjectCreated(const NetworkObject& object) override { Note("object " + object.templateName, object.id); }
+    void OnObjectCreated(const NetworkObject& object) override {
+        Note("object " + object.templateName, object.id);
+    }
     void OnObjectUpdated(int id, const Value&) override { Note("updated", id); }
     void OnObjectDestroyed(int id) override { Note("destroyed", id); }
 

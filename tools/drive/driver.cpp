@@ -1,11 +1,15 @@
 #include "drive/driver.h"
 
+#include <chrono>
+#include <thread>
+
 #include "drive/controls.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/text_field.h"
+#include "online/service/room_client.h"
 
 namespace pellamora::drive {
 namespace {
@@ -56,6 +60,16 @@ Vec2 PixelToTap(const std::string& words) {
     throw Refusal(fmt::format("no control \"{}\" can be reached", words));
 }
 
+/// Frames race ahead of real time, but not of the server: while its answer is due, a frame lasts as long as
+/// it would in a window. Otherwise a ten-second time-out could pass before the first packet.
+void LetTheServerAnswer() {
+    using namespace std::chrono;
+    if (Launch().server.empty() || Platform().isPaused) return;
+    const auto frameEnd = steady_clock::now() + duration<double>(Driver::kFrameSeconds);
+    while (RoomClient().IsAwaitingServer() && steady_clock::now() < frameEnd)
+        std::this_thread::sleep_for(100us);
+}
+
 }  // namespace
 
 Driver::LogTap::LogTap() {
@@ -99,6 +113,7 @@ Json Driver::Execute(const std::string& line) {
 }
 
 void Driver::Frame() {
+    LetTheServerAnswer();
     if (!Platform().QuitRequested()) GetEngine().Step(kFrameSeconds);
 }
 

@@ -3,6 +3,7 @@
 #include "core/locator.h"
 #include "drive/tank_state.h"
 #include "engine/routines/scheduler.h"
+#include "online/service/room_client.h"
 #include "ui/framework/ui_service.h"
 
 namespace pellamora::drive {
@@ -19,8 +20,9 @@ Json DescribeState() {
     state["objects"] = Scenes().ObjectCount();
     state["routines"] = Scheduler::Current().RunningCount();
 
-    state["room"] = nullptr;
-    state["actor"] = nullptr;
+    const auto room = RoomClient().CurrentRoom();
+    state["room"] = room ? Json(room->name) : Json();
+    state["actor"] = room ? Json(RoomClient().LocalActorNumber()) : Json();
 
     state["match"] = nullptr;
 

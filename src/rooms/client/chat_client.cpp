@@ -16,15 +16,17 @@ std::string Cut(std::string_view text, std::size_t maxBytes) {
 
 }  // namespace
 
-ChatClient::ChatClient(Client& roomClient, ChatListener& listener) : roomClient_(roomClient), listener_(listener) {}
+ChatClient::ChatClient(Client& roomClient, ChatListener& listener)
+    : roomClient_(roomClient), listener_(listener) {}
 
 ChatClient::~ChatClient() = default;
 
 bool ChatClient::Connect(std::string_view userId) {
     if (connection_) return false;
-    connection_ = std::make_unique<Connection>(
-        *roomClient_.transport_, roomClient_.address,
-        request::Hello{.role = Role::Chat, .gameVersion = roomClient_.gameVersion, .chatName = Cut(userId, kMaxNameBytes)});
+    connection_ = std::make_unique<Connection>(*roomClient_.transport_, roomClient_.address,
+                                               request::Hello{.role = Role::Chat,
+                                                              .gameVersion = roomClient_.gameVersion,
+                                                              .chatName = Cut(userId, kMaxNameBytes)});
     state_ = ChatState::Connecting;
     return true;
 }
@@ -57,7 +59,8 @@ void ChatClient::AnnounceState() {
 
 bool ChatClient::Subscribe(const std::string& channel, int lastMessageId, int historyCount) {
     return CanChat() && roomClient_.InRoom() && roomClient_.seat_->room == channel &&
-           connection_->Send(request::Subscribe{channel, roomClient_.seat_->token, lastMessageId, historyCount});
+           connection_->Send(
+               request::Subscribe{channel, roomClient_.seat_->token, lastMessageId, historyCount});
 }
 
 bool ChatClient::Unsubscribe(const std::string& channel) {
@@ -87,7 +90,8 @@ void ChatClient::Dispatch(const Notice& notice) {
     } else if (const auto* said = std::get_if<notice::ChatLines>(&notice)) {
         listener_.OnChannelMessages(channel, said->lines);
     } else if (const auto* whispered = std::get_if<notice::Whispered>(&notice)) {
-        listener_.OnPrivateMessage(whispered->sender, whispered->text, whispered->sender + ":" + whispered->recipient);
+        listener_.OnPrivateMessage(whispered->sender, whispered->text,
+                                   whispered->sender + ":" + whispered->recipient);
     } else if (const auto* presence = std::get_if<notice::ChatPresence>(&notice)) {
         if (presence->isSubscribed) return listener_.OnUserSubscribed(channel, presence->user);
         listener_.OnUserUnsubscribed(channel, presence->user);

@@ -62,7 +62,6 @@ Client::~Client() {
 void Client::Service() {
     if (std::exchange(isDispatching_, true)) return;
     std::erase(listeners_, nullptr);
-    if (connection_) connection_->Pump(keepAliveSeconds);
     AnnounceClosure();
     if (failedEntry_) FailEntry(*std::exchange(failedEntry_, std::nullopt));
 
@@ -79,6 +78,7 @@ void Client::Service() {
         break;
     }
     if (IsConnected() && clock_.TakeTurnToAsk(transport_->Now())) connection_->Send(request::AskTime{});
+    if (connection_) connection_->Pump(keepAliveSeconds);
     isDispatching_ = false;
 }
 
@@ -115,7 +115,8 @@ bool Client::IsAwaitingServer() const {
 void Client::Open() {
     state_ = ClientState::Connecting;
     isQueuePaused_ = false;
-    connection_ = std::make_unique<Connection>(*transport_, address, request::Hello{.gameVersion = gameVersion});
+    connection_ =
+        std::make_unique<Connection>(*transport_, address, request::Hello{.gameVersion = gameVersion});
     connection_->Pump(keepAliveSeconds);
 }
 
@@ -147,7 +148,8 @@ bool Client::JoinRoom(const std::string& name) {
 }
 
 bool Client::JoinRandomRoom(RoomFilter filter, std::optional<RoomOptions> orCreate) {
-    return Enter(Entry::Random, request::JoinRandomRoom{local_.nickname, std::move(filter), std::move(orCreate)});
+    return Enter(Entry::Random,
+                 request::JoinRandomRoom{local_.nickname, std::move(filter), std::move(orCreate)});
 }
 
 bool Client::Enter(Entry entry, const Request& request) {
@@ -196,7 +198,8 @@ void Client::SetNickname(std::string_view nickname) {
     nickname = ValidPrefix(nickname, kMaxNameBytes);
     if (local_.nickname == nickname) return;
     local_.nickname = nickname;
-    if (SendInRoom(request::SetNickname{local_.nickname})) room_->FindPlayer(seat_->actor)->nickname = local_.nickname;
+    if (SendInRoom(request::SetNickname{local_.nickname}))
+        room_->FindPlayer(seat_->actor)->nickname = local_.nickname;
 }
 
 void Client::SetPlayerColor(const std::string& color) {
@@ -226,7 +229,8 @@ bool Client::SetPlayerProperties(int actor, Table changes) {
 
 bool Client::SetRoomOpen(bool isOpen) {
     if (!InRoom()) return false;
-    return std::exchange(room_->isOpen, isOpen) == isOpen || SendInRoom(request::ConfigureRoom{.isOpen = isOpen});
+    return std::exchange(room_->isOpen, isOpen) == isOpen ||
+           SendInRoom(request::ConfigureRoom{.isOpen = isOpen});
 }
 
 bool Client::SetPlayerTtl(int milliseconds) {
@@ -246,7 +250,8 @@ bool Client::AnnounceScene(const std::string& scene) {
 std::optional<NetworkObject> Client::CreateObject(const std::string& templateName, List data) {
     if (!InRoom()) return std::nullopt;
     seat_->lastObject = seat_->lastObject % (kObjectIdsPerActor - 1) + 1;
-    NetworkObject object{seat_->actor * kObjectIdsPerActor + seat_->lastObject, seat_->actor, templateName, std::move(data)};
+    NetworkObject object{seat_->actor * kObjectIdsPerActor + seat_->lastObject, seat_->actor, templateName,
+                         std::move(data)};
     if (!SendInRoom(request::CreateObject{object.id, templateName, object.data})) return std::nullopt;
     return object;
 }
@@ -345,7 +350,8 @@ void Client::Apply(Room& room, notice::PlayerLeft& left) {
     if (!listed || listed->isLocal) return;
     listed->isInactive = left.isInactive;
     const Player player = *listed;
-    if (!left.isInactive) std::erase_if(room.players, [&](const Player& p) { return p.actorNumber == left.actor; });
+    if (!left.isInactive)
+        std::erase_if(room.players, [&](const Player& p) { return p.actorNumber == left.actor; });
 
     notice::MasterChanged succession{left.master};
     Apply(room, succession);
@@ -392,8 +398,9 @@ void Client::Apply(Room&, notice::SceneChanged& changed) {
 }
 
 void Client::Apply(Room&, notice::ObjectCreated& created) {
-    Notify(&Listener::OnObjectCreated, NetworkObject{created.id, created.id / kObjectIdsPerActor,
-                                                     std::move(created.templateName), std::move(created.data)});
+    Notify(&Listener::OnObjectCreated,
+           NetworkObject{created.id, created.id / kObjectIdsPerActor, std::move(created.templateName),
+                         std::move(created.data)});
 }
 
 void Client::Apply(Room&, notice::ObjectUpdated& updated) {

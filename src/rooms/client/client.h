@@ -38,10 +38,12 @@ public:
     bool ReconnectAndRejoin();
 
     ClientState State() const { return state_; }
-    bool IsConnected() const { return state_ != ClientState::Disconnected && state_ != ClientState::Connecting; }
+    bool IsConnected() const {
+        return state_ != ClientState::Disconnected && state_ != ClientState::Connecting;
+    }
     bool IsConnectedAndReady() const { return state_ == ClientState::Ready || InRoom(); }
     bool InRoom() const { return state_ == ClientState::InRoom; }
-    // Connecting, joining or leaving: the next step is the server's.
+    // The next step is the server's, and it has not come yet. For whoever runs frames faster than real time.
     bool IsAwaitingServer() const;
     // The milliseconds that all clients share. It follows real time, whatever the game's time does.
     int ServerTimestamp() const { return clock_.Read(transport_->Now()); }

@@ -6,6 +6,8 @@ namespace rooms {
 namespace {
 
 constexpr Millis kAnswerTime{10'000};
+// Enough for the echo of a nearby server. Many requests have none, so it is not worth more.
+constexpr Millis kEchoTime{5};
 constexpr std::size_t kMaxHeldRequests = 2000;
 
 }  // namespace
@@ -44,6 +46,7 @@ void Connection::Flush() {
     while (!held_.empty() && allowance_.Spend(RequestCost(held_.front().size()), transport_.Now())) {
         link_->Send(std::move(held_.front()));
         held_.pop_front();
+        unansweredSince_ = transport_.Now();
     }
 }
 
@@ -55,6 +58,7 @@ std::optional<Connection::Received> Connection::Receive() {
         if (!ending_ && answerDueAt_ && transport_.Now() > *answerDueAt_) ending_ = DisconnectCause::TimedOut;
         return std::nullopt;
     }
+    unansweredSince_.reset();
     std::optional<Notice> notice = DecodeNotice(arrival->bytes);
     if (!notice) {
         ending_ = DisconnectCause::ProtocolError;
@@ -66,6 +70,11 @@ std::optional<Connection::Received> Connection::Receive() {
 
 std::optional<DisconnectCause> Connection::Ending() const {
     return ending_;
+}
+
+bool Connection::IsAwaitingAnswer() const {
+    return (answerDueAt_ || (unansweredSince_ && transport_.Now() - *unansweredSince_ < kEchoTime)) &&
+           !link_->HasNews();
 }
 
 void Connection::ExpectAnswer() {

@@ -32,17 +32,20 @@ public:
     // Between these two, a server that stays quiet for too long ends the connection.
     void ExpectAnswer();
     void GotAnswer() { answerDueAt_.reset(); }
-    bool IsAwaitingAnswer() const { return answerDueAt_.has_value(); }
+    // Nothing has arrived, though an answer is due or a request has only just left.
+    bool IsAwaitingAnswer() const;
 
 private:
     void Flush();
 
     Transport& transport_;
     std::shared_ptr<Link> link_;
-    // Half of what the server grants, so that a game running fast, or messages bunched by the network, get through.
+    // Half of what the server grants, so that a game running fast, or messages bunched by the network, get
+    // through.
     Allowance allowance_{kRequestBurst / 2, kRequestInterval * 2};
     std::deque<std::string> held_;
     std::optional<Millis> answerDueAt_;
+    std::optional<Millis> unansweredSince_;
     std::optional<DisconnectCause> ending_;
 };
 

@@ -28,7 +28,8 @@ private:
     struct FarEnd final : Outlet {
         explicit FarEnd(Pipe& owner) : pipe(owner) {}
         void Send(std::string_view message) override {
-            if (!pipe.Deliver({std::string(message), pipe.server_.now_})) pipe.End(DisconnectCause::QueueOverflow);
+            if (!pipe.Deliver({std::string(message), pipe.server_.now_}))
+                pipe.End(DisconnectCause::QueueOverflow);
         }
         void Close() override { pipe.End(DisconnectCause::ByServer); }
         Pipe& pipe;

@@ -27,7 +27,10 @@ struct LocalServer::Keeper {
 };
 
 LocalServer::LocalServer(std::filesystem::path program, std::uint16_t port, int idleSeconds)
-    : program_(std::move(program)), endpoint_{"127.0.0.1", port}, idleSeconds_(idleSeconds), keeper_(std::make_unique<Keeper>()) {
+    : program_(std::move(program)),
+      endpoint_{"127.0.0.1", port},
+      idleSeconds_(idleSeconds),
+      keeper_(std::make_unique<Keeper>()) {
     if (!IsAnswering()) Launch();
     // Each visit also tells the server that it is still wanted.
     keeper_->thread = std::jthread([this, keeper = keeper_.get()](const std::stop_token& stop) {
@@ -63,9 +66,9 @@ std::filesystem::path LocalServer::InstalledProgram() {
 
 // With --detach the process we start returns as soon as its copy listens, or has lost the port to another's.
 void LocalServer::Launch() const {
-    std::string words[] = {program_.string(),   "--listen",
-                           endpoint_.ToString(), "--exit-when-idle",
-                           std::to_string(idleSeconds_), "--detach"};
+    std::string words[] = {
+        program_.string(), "--listen", endpoint_.ToString(), "--exit-when-idle", std::to_string(idleSeconds_),
+        "--detach"};
     char* arguments[std::size(words) + 1] = {};
     for (std::size_t i = 0; i < std::size(words); ++i) arguments[i] = words[i].data();
 

@@ -13,7 +13,8 @@ namespace rooms {
 class LocalServer {
 public:
     // Waits a moment for a server it had to start, so that the first downloads find it.
-    explicit LocalServer(std::filesystem::path program, std::uint16_t port = kDefaultPort, int idleSeconds = 20);
+    explicit LocalServer(std::filesystem::path program, std::uint16_t port = kDefaultPort,
+                         int idleSeconds = 20);
     ~LocalServer();
 
     std::string Address() const;

@@ -36,6 +36,11 @@ std::string_view ToString(DisconnectCause cause) {
     return "Unknown";
 }
 
+bool Link::HasNews() const {
+    const std::lock_guard lock(mutex_);
+    return !inbox_.empty() || ending_;
+}
+
 std::optional<Arrival> Link::Receive() {
     const std::lock_guard lock(mutex_);
     if (inbox_.empty()) return std::nullopt;

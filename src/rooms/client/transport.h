@@ -45,6 +45,8 @@ public:
     // Drops the connection as a pulled cable would.
     virtual void Cut(DisconnectCause cause) = 0;
 
+    // Something has arrived, or the link has ended.
+    bool HasNews() const;
     std::optional<Arrival> Receive();
     // Why the link ended, once everything that came before the end has been received.
     std::optional<DisconnectCause> Ending() const;

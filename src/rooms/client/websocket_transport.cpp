@@ -34,11 +34,14 @@ template <class Socket>
 class WebSocketLink final : public Link, public std::enable_shared_from_this<WebSocketLink<Socket>> {
 public:
     WebSocketLink(asio::io_context& io, ServerAddress address, Millis silenceLimit, auto&... tls)
-        : io_(io), address_(std::move(address)), silenceLimit_(silenceLimit), resolver_(io), stream_(io, tls...), timer_(io) {}
+        : io_(io),
+          address_(std::move(address)),
+          silenceLimit_(silenceLimit),
+          resolver_(io),
+          stream_(io, tls...),
+          timer_(io) {}
 
-    void Start() {
-        asio::post(io_, Then(&WebSocketLink::Resolve));
-    }
+    void Start() { asio::post(io_, Then(&WebSocketLink::Resolve)); }
 
     void Send(std::string message) override {
         asio::post(io_, [self = this->shared_from_this(), bytes = std::move(message)]() mutable {
@@ -94,7 +97,9 @@ private:
         std::string& host = address_.endpoint.host;
         error_code isName;
         asio::ip::make_address(host, isName);
-        if (isName) SSL_ctrl(tls.native_handle(), SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name, host.data());
+        if (isName)
+            SSL_ctrl(tls.native_handle(), SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,
+                     host.data());
         tls.set_verify_mode(asio::ssl::verify_peer);
         tls.set_verify_callback(asio::ssl::host_name_verification(host));
         tls.async_handshake(asio::ssl::stream_base::client, Then(&WebSocketLink::OnSecured));
@@ -258,7 +263,8 @@ std::shared_ptr<Link> WebSocketTransport::Dial(const std::string& address) {
         return link;
     };
     if (!parsed->isSecure) {
-        return start(std::make_shared<WebSocketLink<tcp::socket>>(network_->io, *parsed, options_.silenceLimit));
+        return start(
+            std::make_shared<WebSocketLink<tcp::socket>>(network_->io, *parsed, options_.silenceLimit));
     }
     if (!network_->tls) {
         asio::ssl::context& tls = network_->tls.emplace(asio::ssl::context::tls_client);
@@ -266,8 +272,8 @@ std::shared_ptr<Link> WebSocketTransport::Dial(const std::string& address) {
         // Reading the system's certificates takes longer than a frame.
         asio::post(network_->io, [&tls, extra = options_.extraAuthorities] { LoadAuthorities(tls, extra); });
     }
-    return start(
-        std::make_shared<WebSocketLink<TlsSocket>>(network_->io, *parsed, options_.silenceLimit, *network_->tls));
+    return start(std::make_shared<WebSocketLink<TlsSocket>>(network_->io, *parsed, options_.silenceLimit,
+                                                            *network_->tls));
 }
 
 }  // namespace rooms

@@ -28,7 +28,8 @@ std::string Endpoint::ToString() const {
 }
 
 std::string ServerAddress::HttpBase() const {
-    return (isSecure ? "https://" : "http://") + endpoint.ToString() + path + (path.ends_with('/') ? "" : "/");
+    return (isSecure ? "https://" : "http://") + endpoint.ToString() + path +
+           (path.ends_with('/') ? "" : "/");
 }
 
 std::optional<Endpoint> ParseEndpoint(std::string_view text, std::optional<std::uint16_t> defaultPort) {

@@ -28,6 +28,6 @@ struct ServerAddress {
 std::optional<Endpoint> ParseEndpoint(std::string_view text, std::optional<std::uint16_t> defaultPort = {});
 std::optional<ServerAddress> ParseServerAddress(std::string_view url);
 
-inline constexpr std::uint16_t kDefaultPort = 27460;
+inline constexpr std::uint16_t kDefaultPort = 7654;
 
 }  // namespace rooms

@@ -46,8 +46,8 @@ struct RoomOptions {
     std::uint8_t maxPlayers = 0;  // 0 is as many as the service allows
     bool isVisible = true;        // matchmaking may find it
     bool isOpen = true;
-    int playerTtlMs = 0;     // how long an inactive player keeps the seat
-    int emptyRoomTtlMs = 0;  // how long the room outlives its last active player
+    int playerTtlMs = 0;         // how long an inactive player keeps the seat
+    int emptyRoomTtlMs = 0;      // how long the room outlives its last active player
     bool cleanUpOnLeave = true;  // a player's networked objects go with the seat
     Table properties;
     std::vector<std::string> listedKeys;  // the properties that matchmaking may compare
@@ -157,13 +157,12 @@ struct Whisper {
 
 }  // namespace request
 
-using Request =
-    std::variant<request::Hello, request::AskTime, request::CreateRoom, request::JoinRoom,
-                 request::JoinRandomRoom, request::Rejoin, request::Leave, request::RaiseEvent,
-                 request::SetRoomProperties, request::SetPlayerProperties, request::SetNickname,
-                 request::ConfigureRoom, request::HandOverMaster, request::LoadScene, request::CreateObject,
-                 request::UpdateObject, request::DestroyObject, request::Subscribe, request::Unsubscribe,
-                 request::Publish, request::Whisper>;
+using Request = std::variant<request::Hello, request::AskTime, request::CreateRoom, request::JoinRoom,
+                             request::JoinRandomRoom, request::Rejoin, request::Leave, request::RaiseEvent,
+                             request::SetRoomProperties, request::SetPlayerProperties, request::SetNickname,
+                             request::ConfigureRoom, request::HandOverMaster, request::LoadScene,
+                             request::CreateObject, request::UpdateObject, request::DestroyObject,
+                             request::Subscribe, request::Unsubscribe, request::Publish, request::Whisper>;
 
 // From the server to a client.
 namespace notice {

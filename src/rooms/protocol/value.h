@@ -27,8 +27,8 @@ using Table = std::map<std::string, Value, std::less<>>;
 class Value {
 public:
     // The position of a type in this list is its tag on the wire.
-    using Storage = std::variant<std::monostate, bool, std::uint8_t, int, float, std::string, Vector3, IntArray,
-                                 List, Table>;
+    using Storage = std::variant<std::monostate, bool, std::uint8_t, int, float, std::string, Vector3,
+                                 IntArray, List, Table>;
 
     Value() = default;
     Value(bool value) : storage_(value) {}

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 fs::path DefaultFiles() {
     std::error_code error;
-    const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path() / PELLAMORA_INSTALLED_FILES;
+    const fs::path installed =
+        fs::read_symlink("/proc/self/exe", error).parent_path() / PELLAMORA_INSTALLED_FILES;
     return fs::is_directory(installed, error) ? installed.lexically_normal() : PELLAMORA_SOURCE_FILES;
 }
 
@@ -35,15 +36,21 @@ int main(int argc, char** argv) {
     int idleSeconds = 0;
     bool detach = false;
 
-    CLI::App flags("Pellamora's server: rooms, chat and the publisher's files on one port.", "pellamora-server");
+    CLI::App flags("Pellamora's server: rooms, chat and the publisher's files on one port.",
+                   "pellamora-server");
     flags.set_version_flag("--version", PELLAMORA_VERSION);
     flags.option_defaults()->always_capture_default();
-    flags.add_option("--listen", listen, "Address and port; 0.0.0.0 lets other machines in, port 0 takes a free one")
+    flags
+        .add_option("--listen", listen,
+                    "Address and port; 0.0.0.0 lets other machines in, port 0 takes a free one")
         ->type_name("HOST:PORT")
-        ->check([](const std::string& text) { return rooms::ParseEndpoint(text) ? "" : "expected HOST:PORT"; });
+        ->check(
+            [](const std::string& text) { return rooms::ParseEndpoint(text) ? "" : "expected HOST:PORT"; });
     flags.add_option("--files", options.files, "The folder served over HTTP")->check(CLI::ExistingDirectory);
     flags.add_option("--max-connections", options.maxConnections, "In all")->check(CLI::Range(1, 1'000'000));
-    flags.add_option("--max-per-address", options.maxConnectionsPerAddress, "Connections from one other machine")
+    flags
+        .add_option("--max-per-address", options.maxConnectionsPerAddress,
+                    "Connections from one other machine")
         ->check(CLI::Range(1, 1'000'000));
     flags.add_option("--exit-when-idle", idleSeconds, "Exit after this long without a visitor; 0 is never")
         ->type_name("SECONDS")

@@ -39,15 +39,22 @@ std::optional<fs::path> FindPublicFile(const fs::path& root, std::string_view ta
     if (error) return std::nullopt;
     const fs::path file = fs::canonical(base / fs::path(*name).relative_path(), error);
     if (error || !fs::is_regular_file(file, error)) return std::nullopt;
-    const bool isInside = std::mismatch(base.begin(), base.end(), file.begin(), file.end()).first == base.end();
+    const bool isInside =
+        std::mismatch(base.begin(), base.end(), file.begin(), file.end()).first == base.end();
     return isInside ? std::optional(file) : std::nullopt;
 }
 
 std::string_view ContentType(const fs::path& file) {
     constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
-        {".html", "text/html; charset=utf-8"}, {".txt", "text/plain; charset=utf-8"}, {".xml", "application/xml"},
-        {".css", "text/css"}, {".json", "application/json"}, {".png", "image/png"}, {".jpg", "image/jpeg"},
-        {".jpeg", "image/jpeg"}, {".svg", "image/svg+xml"},
+        {".html", "text/html; charset=utf-8"},
+        {".txt", "text/plain; charset=utf-8"},
+        {".xml", "application/xml"},
+        {".css", "text/css"},
+        {".json", "application/json"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
+        {".svg", "image/svg+xml"},
     };
     for (const auto& [extension, type] : kTypes) {
         if (file.extension() == extension) return type;

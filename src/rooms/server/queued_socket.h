@@ -63,9 +63,9 @@ public:
         for (const boost::asio::const_buffer part : boost::beast::buffers_range_ref(buffers)) {
             Queue({static_cast<const char*>(part.data()), part.size()});
         }
-        boost::asio::post(get_executor(),
-                          boost::beast::bind_front_handler(std::forward<Handler>(handler), boost::system::error_code{},
-                                                           boost::asio::buffer_size(buffers)));
+        boost::asio::post(get_executor(), boost::beast::bind_front_handler(
+                                              std::forward<Handler>(handler), boost::system::error_code{},
+                                              boost::asio::buffer_size(buffers)));
     }
 
     template <class Handler>

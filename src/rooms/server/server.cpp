@@ -42,7 +42,8 @@ Millis SteadyNow() {
     return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-// What the limits of one address are counted under. Empty for this machine, whose windows and proxy are exempt.
+// What the limits of one address are counted under. Empty for this machine, whose windows and proxy are
+// exempt.
 std::string OriginOf(asio::ip::address address) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
         address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
@@ -70,7 +71,8 @@ class Session;
 // What the sessions share.
 struct Hub {
     explicit Hub(ServerOptions serverOptions)
-        : options(std::move(serverOptions)), service({.clock = SteadyNow, .maxRooms = options.maxConnections}) {}
+        : options(std::move(serverOptions)),
+          service({.clock = SteadyNow, .maxRooms = options.maxConnections}) {}
 
     bool Admit(const std::string& origin) {
         if (origin.empty()) return true;
@@ -115,9 +117,10 @@ public:
     void Start() {
         auto parser = std::make_shared<http::request_parser<http::empty_body>>();
         parser->header_limit(kMaxHeaderBytes);
-        http::async_read(wire_.socket, incoming_, *parser, [self = shared_from_this(), parser](error_code error, std::size_t) {
-            if (!error) self->OnRequest(parser->get());
-        });
+        http::async_read(wire_.socket, incoming_, *parser,
+                         [self = shared_from_this(), parser](error_code error, std::size_t) {
+                             if (!error) self->OnRequest(parser->get());
+                         });
     }
 
     void Flush() {
@@ -195,7 +198,8 @@ private:
         response.set("X-Content-Type-Options", "nosniff");
         response.prepare_payload();
         deadline_ = SteadyNow() + kDownloadTime;
-        if (request.method() == http::verb::head) return Write(http::response<http::empty_body>(response.base()));
+        if (request.method() == http::verb::head)
+            return Write(http::response<http::empty_body>(response.base()));
         Write(std::move(response));
     }
 
@@ -206,8 +210,9 @@ private:
 
     void Upgrade(const HttpRequest& request) {
         stream_.read_message_max(kMaxRequestBytes);
-        stream_.set_option(websocket::stream_base::decorator(
-            [](websocket::response_type& response) { response.set(http::field::server, "pellamora-server"); }));
+        stream_.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
+            response.set(http::field::server, "pellamora-server");
+        }));
         stream_.control_callback([this](auto, auto) {
             Heard();
             if (!controlFrames_.Spend(1, lastHeard_)) Overflow();
@@ -237,7 +242,8 @@ private:
         }
         Heard();
         // Text is not the protocol, whatever it spells; the service closes a peer for an empty message.
-        hub_.service.Receive(peer_, {static_cast<const char*>(incoming_.data().data()), stream_.got_binary() ? size : 0});
+        hub_.service.Receive(
+            peer_, {static_cast<const char*>(incoming_.data().data()), stream_.got_binary() ? size : 0});
         incoming_.clear();
         if (incoming_.capacity() > kKeptReadBuffer) incoming_.shrink_to_fit();
         Read();
@@ -311,7 +317,8 @@ public:
         Accept();
         Tick();
         while (io_.run_one() > 0) {
-            for (int i = 0; i < kMaxHandlersPerRound && io_.poll_one() > 0; ++i) {}
+            for (int i = 0; i < kMaxHandlersPerRound && io_.poll_one() > 0; ++i) {
+            }
             FlushAll();
         }
     }

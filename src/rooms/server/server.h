@@ -10,7 +10,7 @@
 namespace rooms {
 
 struct ServerOptions {
-    std::filesystem::path files;                 // empty serves none
+    std::filesystem::path files;  // empty serves none
     std::size_t maxConnections = 16'000;
     std::size_t maxConnectionsPerAddress = 64;  // loopback is exempt
     std::size_t maxQueuedBytes = 256 * 1024;    // for each connection

@@ -12,7 +12,8 @@ void ChatChannel::Subscribe(Peer& peer, HostedRoom& room, int actor, const reque
     peer.actor = actor;
     peer.Send(notice::Subscribed{request.channel});
 
-    auto first = std::ranges::find_if(history_, [&](const ChatLine& line) { return line.id > request.afterId; });
+    auto first =
+        std::ranges::find_if(history_, [&](const ChatLine& line) { return line.id > request.afterId; });
     if (request.historyCount >= 0 && history_.end() - first > request.historyCount) {
         first = history_.end() - request.historyCount;
     }

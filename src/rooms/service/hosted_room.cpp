@@ -56,8 +56,12 @@ Error Normalise(RoomOptions& options) {
     return MergeWithin(options.properties, given, kMaxRoomPropertyBytes);
 }
 
-HostedRoom::HostedRoom(std::uint64_t roomSerial, std::string version, std::string roomName, RoomOptions options)
-    : serial(roomSerial), gameVersion(std::move(version)), name(std::move(roomName)), options_(std::move(options)) {}
+HostedRoom::HostedRoom(std::uint64_t roomSerial, std::string version, std::string roomName,
+                       RoomOptions options)
+    : serial(roomSerial),
+      gameVersion(std::move(version)),
+      name(std::move(roomName)),
+      options_(std::move(options)) {}
 
 Error HostedRoom::Admission() const {
     if (!options_.isOpen) return Error::RoomClosed;
@@ -226,7 +230,8 @@ Error HostedRoom::Apply(int actor, request::LoadScene& request) {
 Error HostedRoom::Apply(int actor, request::CreateObject& request) {
     if (OwnerOf(request.id) != actor) return Error::NotOwner;
     if (FindOwnObject(actor, request.id)) return Error::InvalidArgument;
-    const auto owned = std::ranges::count_if(objects_, [&](const Object& o) { return OwnerOf(o.id) == actor; });
+    const auto owned =
+        std::ranges::count_if(objects_, [&](const Object& o) { return OwnerOf(o.id) == actor; });
     std::string created =
         Encode(notice::ObjectCreated{request.id, std::move(request.templateName), std::move(request.data)});
     if (static_cast<std::size_t>(owned) >= kMaxObjectsPerPlayer || objects_.size() >= kMaxObjects ||

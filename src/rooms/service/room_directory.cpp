@@ -16,7 +16,8 @@ HostedRoom* RoomDirectory::Match(const std::string& gameVersion, const RoomFilte
     return nullptr;
 }
 
-HostedRoom* RoomDirectory::Create(const std::string& gameVersion, const std::string& name, RoomOptions options) {
+HostedRoom* RoomDirectory::Create(const std::string& gameVersion, const std::string& name,
+                                  RoomOptions options) {
     if (rooms_.size() >= maxRooms_) {
         // Abandoned rooms give way, or one client could fill the server with them.
         if (vacancies_.empty()) return nullptr;
@@ -36,8 +37,10 @@ void RoomDirectory::Review(HostedRoom& room, Millis now) {
     }
     Entry& entry = found->second;
     if (room.IsListed()) listed_.emplace(room.serial, &room);
-    if (const auto next = room.NextExpiry()) entry.expiry = expiries_.emplace(*next, room.serial, &room).first;
-    if (const auto since = room.EmptySince()) entry.vacancy = vacancies_.emplace(*since, room.serial, &room).first;
+    if (const auto next = room.NextExpiry())
+        entry.expiry = expiries_.emplace(*next, room.serial, &room).first;
+    if (const auto since = room.EmptySince())
+        entry.vacancy = vacancies_.emplace(*since, room.serial, &room).first;
 }
 
 void RoomDirectory::Expire(Millis now) {

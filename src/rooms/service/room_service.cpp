@@ -54,7 +54,8 @@ public:
         if (!peer.role) return Greet(peer, *request);
 
         const Error error = std::visit([&](auto& chosen) { return Handle(peer, chosen); }, *request);
-        if (error != Error::None) peer.Send(notice::Refused{static_cast<std::uint8_t>(request->index()), error});
+        if (error != Error::None)
+            peer.Send(notice::Refused{static_cast<std::uint8_t>(request->index()), error});
     }
 
     void Forget(Peer& peer) {
@@ -66,7 +67,8 @@ public:
     void Tick() {
         const Millis now = Now();
         rooms.Expire(now);
-        for (; !greetingDeadlines_.empty() && greetingDeadlines_.front().first <= now; greetingDeadlines_.pop_front()) {
+        for (; !greetingDeadlines_.empty() && greetingDeadlines_.front().first <= now;
+             greetingDeadlines_.pop_front()) {
             const auto late = peers.find(greetingDeadlines_.front().second);
             if (late != peers.end() && !late->second.role) Expel(late->second, Error::HandshakeTooSlow);
         }
@@ -180,7 +182,8 @@ private:
     }
 
     Error Handle(Peer& peer, request::Publish& request) {
-        return IsSubscribed(peer) ? peer.room->chat.Publish(peer, std::move(request.text)) : Error::WrongState;
+        return IsSubscribed(peer) ? peer.room->chat.Publish(peer, std::move(request.text))
+                                  : Error::WrongState;
     }
 
     Error Handle(Peer& peer, request::Whisper& request) {
@@ -241,7 +244,8 @@ private:
     }
 
     // The actor is 0 for a missing room as for a wrong token, so a guess learns nothing.
-    std::pair<HostedRoom*, int> FindSeat(const Peer& peer, const std::string& name, const SeatToken& token) const {
+    std::pair<HostedRoom*, int> FindSeat(const Peer& peer, const std::string& name,
+                                         const SeatToken& token) const {
         HostedRoom* room = rooms.Find(peer.gameVersion, name);
         return {room, room ? room->ActorWith(token) : 0};
     }
