@@ -6,6 +6,7 @@
 
 #include "tankgame/objects.h"
 #include "tankgame/rules/moves.h"
+#include "tankgame/rules/player_data.h"
 
 namespace pellamora::Brastow {
 
@@ -41,15 +42,6 @@ public:
 };
 
 using Players = std::vector<Player*>;
-
-// What a client that comes back is told about one tank.
-struct PlayerData {
-    std::string playerName;
-    std::string playerBlock;  // empty in the yard
-    bool isActive = false;
-
-    bool operator==(const PlayerData&) const = default;
-};
 
 // A square and where it leads.
 struct Block {

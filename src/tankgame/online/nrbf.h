@@ -1,0 +1,22 @@
+#pragma once
+
+// The two lists of the state sync, as streams in the record format MS-NRBF.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tankgame/rules/player_data.h"
+
+namespace pellamora::Brastow::nrbf {
+
+/// The records, then zeros up to the size of a buffer that began at 256 bytes and doubled as it filled.
+std::string Write(const std::vector<PlayerData>& tanks);
+std::string Write(const std::vector<int>& numbers);
+
+/// Each knows its one type of list. It gives nothing for any other stream, or one that breaks a bound.
+std::optional<std::vector<PlayerData>> ReadTanks(std::string_view stream);
+std::optional<std::vector<int>> ReadNumbers(std::string_view stream);
+
+}  // namespace pellamora::Brastow::nrbf
