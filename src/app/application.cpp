@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/devices.h"
 #include "core/locator.h"
 #include "online/service/multiplayer.h"
 #include "ui/text/string_table.h"
@@ -36,6 +37,8 @@ Application::Application(const LaunchOptions& options) : engine_(SettingsFor(opt
     AppSettings();
     CurrentStrings();
     multiplayer_ = std::make_unique<MultiplayerHost>();
+    devices_ = std::make_unique<device::Services>();
+    InstallDesktopServices(*devices_);
     RegisterContent();
     Scenes().Load("FirstScene");
 }

@@ -3,6 +3,10 @@
 #include "core/app_settings.h"
 #include "engine/engine.h"
 
+namespace device {
+struct Services;
+}
+
 namespace pellamora {
 
 class MultiplayerHost;
@@ -21,6 +25,7 @@ public:
 
 private:
     Engine engine_;
+    std::unique_ptr<device::Services> devices_;
     std::unique_ptr<MultiplayerHost> multiplayer_;
 };
 

@@ -1,0 +1,29 @@
+#include "app/devices.h"
+
+#include "core/app_settings.h"
+#include "device/ads/house_ads.h"
+#include "device/analytics/file_analytics.h"
+#include "device/http/curl_client.h"
+#include "device/links/system_links.h"
+#include "device/review/desktop_review.h"
+#include "device/share/desktop_share_sheet.h"
+
+namespace pellamora {
+
+void InstallDesktopServices(device::Services& services) {
+    using namespace device;
+    const LaunchOptions& launch = Launch();
+    const std::filesystem::path analytics = std::filesystem::path(launch.dataFolder) / "analytics";
+
+    services.links = std::make_unique<SystemLinks>(launch.driven ? "" : "xdg-open");
+    services.http = std::make_unique<CurlClient>(
+        CurlClient::Settings{.offline = launch.driven && launch.server.empty(), .patient = launch.driven});
+    services.ads = MakeHouseAds({}, *services.links);
+    services.tableAnalytics = std::make_unique<FileAnalytics>(analytics / "first.jsonl");
+    services.pairAnalytics = std::make_unique<FileAnalytics>(analytics / "second.jsonl");
+    services.shareSheet = std::make_unique<DesktopShareSheet>([](auto&, auto&) {}, *services.links);
+    services.review = std::make_unique<DesktopReview>([](auto&, auto&) {}, *services.links,
+                                                      AppSettings()["links"]["android_store"].Text());
+}
+
+}  // namespace pellamora

@@ -1,0 +1,51 @@
+#pragma once
+
+// The native banner, which takes the place of the standard one and is renewed now and then.
+
+#include "publisher/ads/native_slot.h"
+
+namespace pellamora {
+
+class AdmobNativeBanner final : public NativeAdSlot {
+public:
+    /// The one created last.
+    static inline Handle<AdmobNativeBanner> Instance;
+    static inline bool nativeDisplayed = false;
+
+    AdmobNativeBanner() : NativeAdSlot("AdmobNativeBanner", "native_banner", nativeLoaded) {}
+
+    /// An ad has been delivered and not yet shown.
+    bool nativeLoaded = false;
+    /// The visible part, turned on when an ad arrives.
+    Handle<GameObject> NativeBannerAd;
+
+protected:
+    void OnCreate() override { Instance = this; }
+    void OnEnable() override { Log("banner OnEnable"); }
+    void OnStart() override;
+    void HandleOnUnifiedNativeAdLoaded(std::shared_ptr<device::NativeAd> ad) override;
+};
+
+/// Replaces the native banner at intervals, without a gap. Lives across scenes.
+class NativeBannerAdHandler final : public Component {
+public:
+    static constexpr std::string_view kTemplate = "NativeBanner";
+    static inline Handle<NativeBannerAdHandler> Instance;
+
+    /// Seconds that each banner stays.
+    float refreshTime = 45;
+
+    Routine RefreshAdsAtRegularIntervals(float time);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override { StartRoutine(RefreshAdsAtRegularIntervals(refreshTime)); }
+    void OnUpdate() override;
+
+private:
+    Handle<GameObject> shown_;
+    Handle<GameObject> loading_;
+    bool internetDisconnected_ = false;
+};
+
+}  // namespace pellamora
