@@ -34,7 +34,7 @@ TEST_P(WholeTankGame, RunsToThePodiumAndReplaysFromScratch) {
     app.TapWhenReady("Replay");
     app.Step(1.1);
     for (const char* key : {"tanks", "objects", "routines"}) EXPECT_EQ(app.State()[key], start[key]) << key;
-    EXPECT_GE(app.Logged(game.analytics), 4) << "started, completed, replayed, started";
+    EXPECT_EQ(app.Logged(std::string("value> ") + game.analytics), 4) << "started, completed, replayed, started";
 }
 
 INSTANTIATE_TEST_SUITE_P(SetUps, WholeTankGame,

@@ -2,7 +2,7 @@
 
 #include "engine/input/pointer_target.h"
 #include "engine/render/sprite_renderer.h"
-#include "tankgame/pending.h"
+#include "publisher/ads/ad_loader.h"
 #include "tankgame/play/game_controller.h"
 #include "tankgame/play/game_link.h"
 #include "tankgame/play/game_variables.h"

@@ -3,7 +3,9 @@
 #include "core/app_settings.h"
 #include "core/main_object.h"
 #include "engine/input/input.h"
-#include "tankgame/pending.h"
+#include "device/device.h"
+#include "publisher/ads/ad_loader.h"
+#include "publisher/ads/native_exit.h"
 #include "tankgame/play/game_controller.h"
 #include "tankgame/play/game_link.h"
 #include "tankgame/play/game_variables.h"
@@ -17,7 +19,7 @@ namespace {
 
 void RequestFreshAd() {
     AdmobNativeExitLudo::nativeLoaded = false;
-    AdmobNativeExitLudo::Instance->OnShowNativeClicked();
+    if (AdmobNativeExitLudo::Instance) AdmobNativeExitLudo::Instance->OnShowNativeClicked();
 }
 
 }  // namespace
@@ -90,7 +92,7 @@ void ExitController::onNoClick() {
 }
 
 void ExitController::GotoMainGame() {
-    OpenUrl(AppSettings()["tanks"]["sibling_store_page"].Text());
+    device::Links().Open(AppSettings()["links"]["tolvane_store"].Text());
 }
 
 void GameButtons::MusicClicked() {

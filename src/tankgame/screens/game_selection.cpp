@@ -4,7 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/platform/platform.h"
-#include "tankgame/pending.h"
+#include "publisher/analytics/init_flurry.h"
 #include "tankgame/screens/back_handlers.h"
 #include "tankgame/screens/home_screen.h"
 #include "tankgame/screens/transition_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
-#include "tankgame/pending.h"
+#include "device/device.h"
 #include "tankgame/screens/back_handlers.h"
 #include "tankgame/screens/transition_manager.h"
 #include "tankgame/sound/switches.h"
@@ -93,7 +93,7 @@ void HomeScreen::onNoClick() {
 }
 
 void HomeScreen::PrivacyPolicyClicked() {
-    OpenUrl(AppSettings()["tanks"]["privacy_policy"].Text());
+    device::Links().Open(AppSettings()["links"]["tank_privacy_policy"].Text());
 }
 
 void HomeScreen::IAgreeClicked() {
@@ -105,7 +105,7 @@ void HomeScreen::IAgreeClicked() {
 }
 
 void HomeScreen::RateUs() {
-    OpenUrl(AppSettings()["tanks"]["store_page"].Text());
+    device::Links().Open(AppSettings()["links"]["android_store"].Text());
 }
 
 void HomeScreen::ShowLogo(bool animated) {

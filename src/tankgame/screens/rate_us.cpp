@@ -2,7 +2,8 @@
 
 #include "core/app_settings.h"
 #include "engine/storage/preferences.h"
-#include "tankgame/pending.h"
+#include "device/device.h"
+#include "device/links/address.h"
 #include "tankgame/screens/home_screen.h"
 
 namespace pellamora::Brastow {
@@ -13,8 +14,8 @@ constexpr int kMostStarsForFeedback = 2;
 std::string FeedbackLink() {
     const std::string body =
         fmt::format("Hello, Here's my feedback for Vexhold App Version {} : ", AppVersion());
-    return fmt::format("mailto:{}?subject={}&body={}", AppSettings()["tanks"]["support_mail"].Text(),
-                       PercentEncoded("Feedback for Vexhold App Google Play"), PercentEncoded(body));
+    return fmt::format("mailto:{}?subject={}&body={}", AppSettings()["links"]["support_mail"].Text(),
+                       device::PercentEncoded("Feedback for Vexhold App Google Play"), device::PercentEncoded(body));
 }
 
 void StoreIsRate(std::string_view word) {
@@ -48,9 +49,12 @@ void RateUs::ShowStars() {
 void RateUs::rateUsOrNot(bool isRate) {
     rateUsPopUp->SetActive(false);
     if (!isRate) return;
-    if (starCount <= kMostStarsForFeedback) return OpenUrl(FeedbackLink());
-    StoreIsRate("true");
-    HomeScreen::RateUs();
+    if (starCount > kMostStarsForFeedback) {
+        StoreIsRate("true");
+        HomeScreen::RateUs();
+    } else {
+        device::Links().Open(FeedbackLink());
+    }
 }
 
 }  // namespace pellamora::Brastow

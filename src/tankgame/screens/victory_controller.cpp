@@ -1,7 +1,7 @@
 #include "tankgame/screens/victory_controller.h"
 
 #include "engine/platform/platform.h"
-#include "tankgame/pending.h"
+#include "publisher/review/in_app_review.h"
 #include "tankgame/play/add_delay.h"
 #include "tankgame/play/game_controller.h"
 #include "tankgame/play/game_link.h"

@@ -2,7 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "tankgame/objects.h"
-#include "tankgame/pending.h"
+#include "publisher/ads/ad_loader.h"
 #include "tankgame/sound/audio_fade_controller.h"
 #include "tankgame/sound/switches.h"
 

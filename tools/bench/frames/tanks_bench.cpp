@@ -5,7 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/engine.h"
+#include "app/application.h"
+#include "device/device.h"
 #include "tankgame/play/add_delay.h"
 #include "tankgame/play/game_controller.h"
 #include "tankgame/play/game_variables.h"
@@ -22,6 +23,8 @@ class ComputerGame {
 public:
     ComputerGame() {
         console::SetEnabled(false);
+        Launch().driven = true;
+        InstallDesktopServices(devices_);
         RegisterTankViews();
         GameSelection::game = "Quick4";
         GameSelection::isComputer = true;
@@ -62,6 +65,7 @@ private:
                     .dataFolder = std::filesystem::temp_directory_path(),
                     .screenSize = kScreen,
                     .seed = 1}};
+    device::Services devices_;
     Screenshot screen_{kScreen};
     std::vector<double> frameMs_;
 };
