@@ -2,6 +2,9 @@
 
 #include "support/app/tank_game.h"
 
+#include "device/review/desktop_review.h"
+#include "engine/scene/scenes.h"
+
 namespace {
 
 using namespace testing_support;
@@ -31,10 +34,13 @@ TEST_P(WholeTankGame, RunsToThePodiumAndReplaysFromScratch) {
     ASSERT_EQ(tanks["finished"].size(), game.teams - 1);
     for (const std::string team : tanks["finished"]) EXPECT_EQ(tanks["steps"][team], Json({57, 57, 57, 57}));
 
+    ASSERT_NE(engine::Scenes().FindComponent<device::ReviewDialog>(), nullptr);
+    app.Back();
     app.TapWhenReady("Replay");
     app.Step(1.1);
     for (const char* key : {"tanks", "objects", "routines"}) EXPECT_EQ(app.State()[key], start[key]) << key;
-    EXPECT_EQ(app.Logged(std::string("value> ") + game.analytics), 4) << "started, completed, replayed, started";
+    EXPECT_EQ(app.Logged(std::string("value> ") + game.analytics), 4)
+        << "started, completed, replayed, started";
 }
 
 INSTANTIATE_TEST_SUITE_P(SetUps, WholeTankGame,

@@ -2,8 +2,8 @@
 
 #include "core/app_settings.h"
 #include "core/main_object.h"
-#include "engine/input/input.h"
 #include "device/device.h"
+#include "engine/input/input.h"
 #include "publisher/ads/ad_loader.h"
 #include "publisher/ads/native_exit.h"
 #include "tankgame/play/game_controller.h"

@@ -2,11 +2,11 @@
 
 #include "core/app_settings.h"
 #include "core/locator.h"
+#include "device/device.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
-#include "device/device.h"
 #include "tankgame/screens/back_handlers.h"
 #include "tankgame/screens/transition_manager.h"
 #include "tankgame/sound/switches.h"

@@ -1,9 +1,9 @@
 #include "tankgame/screens/rate_us.h"
 
 #include "core/app_settings.h"
-#include "engine/storage/preferences.h"
 #include "device/device.h"
 #include "device/links/address.h"
+#include "engine/storage/preferences.h"
 #include "tankgame/screens/home_screen.h"
 
 namespace pellamora::Brastow {
@@ -15,7 +15,8 @@ std::string FeedbackLink() {
     const std::string body =
         fmt::format("Hello, Here's my feedback for Vexhold App Version {} : ", AppVersion());
     return fmt::format("mailto:{}?subject={}&body={}", AppSettings()["links"]["support_mail"].Text(),
-                       device::PercentEncoded("Feedback for Vexhold App Google Play"), device::PercentEncoded(body));
+                       device::PercentEncoded("Feedback for Vexhold App Google Play"),
+                       device::PercentEncoded(body));
 }
 
 void StoreIsRate(std::string_view word) {

@@ -1,8 +1,8 @@
 #include "tankgame/sound/ui_sound_controller.h"
 
 #include "engine/platform/platform.h"
-#include "tankgame/objects.h"
 #include "publisher/ads/ad_loader.h"
+#include "tankgame/objects.h"
 #include "tankgame/sound/audio_fade_controller.h"
 #include "tankgame/sound/switches.h"
 

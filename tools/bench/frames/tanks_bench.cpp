@@ -5,8 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/application.h"
+#include "app/devices.h"
+#include "core/app_settings.h"
 #include "device/device.h"
+#include "engine/engine.h"
+#include "engine/platform/platform.h"
 #include "tankgame/play/add_delay.h"
 #include "tankgame/play/game_controller.h"
 #include "tankgame/play/game_variables.h"
@@ -23,7 +26,7 @@ class ComputerGame {
 public:
     ComputerGame() {
         console::SetEnabled(false);
-        Launch().driven = true;
+        Launch() = {.dataFolder = Platform().DataFolder(), .driven = true};
         InstallDesktopServices(devices_);
         RegisterTankViews();
         GameSelection::game = "Quick4";
