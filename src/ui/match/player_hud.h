@@ -27,11 +27,16 @@ public:
     Handle<Text> nameText;
     /// The block that is pinned to a corner.
     Handle<GameObject> container;
+    /// What every panel carries but the screen shows once: the leave button and the variant's name.
+    Handle<GameObject> sharedControls;
     Handle<GameObject> backButton;
     Handle<Image> diceBgImage;
     /// By AvatarColor.
     std::array<Color, 4> colors;
+    Handle<Image> namePlate;
     Handle<Image> portrait;
+    /// The portrait with its timer.
+    Handle<GameObject> medallion;
     Handle<GameObject> gameModeTextObject;
 
     /// `playerid` is the seat index, 0 to 3, in a friends' room, and the piece's id elsewhere.
@@ -56,10 +61,13 @@ private:
     void OtherAdjustments();
     void ShowAvatar();
     void WatchConnectivity();
+    void WatchBackKey();
     Routine StartTimerCo();
     Routine GameModeText();
 
-    float timer_ = 0;
+    /// The panel that shows the shared controls and answers the back key.
+    static inline Handle<PlayerHud> lead_;
+
     RoutineHandle countdown_;
     bool transitionClosed_ = false;
 };

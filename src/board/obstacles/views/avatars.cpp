@@ -1,6 +1,5 @@
 #include "board/obstacles/views/avatars.h"
 
-#include "core/game_types.h"
 #include "core/prelude.h"
 #include "core/sorting_layers.h"
 #include "engine/animation/animator.h"
@@ -39,6 +38,13 @@ std::string CharacterRigOf(std::string_view mapName) {
     if (mapName == "JungleTheme") return "characters/jungle";
     if (mapName == "SnowTheme" || mapName == "ChristmasTheme") return "characters/snow";
     return mapName == "EgyptTheme" ? "characters/egypt" : "characters/valley";
+}
+
+std::optional<AvatarColor> ColorOfAvatar(std::string_view avatarName) {
+    for (const AvatarColor color : kAvatarColors) {
+        if (avatarName == fmt::format("{}(Clone)", NameOf(color))) return color;
+    }
+    return std::nullopt;
 }
 
 void RegisterAvatarTemplates() {

@@ -1,0 +1,87 @@
+#include "board/dice/dice_view.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/kit/widgets.h"
+#include "ui/match/player_hud.h"
+#include "ui/match/views/match_views.h"
+
+namespace pellamora {
+namespace {
+
+using namespace kit;
+
+constexpr float kMargin = 10;
+constexpr Vec2 kNameSize{300, 56};
+constexpr Vec2 kBodySize{368, 204};
+constexpr float kDiceSide = 184;
+/// A panel of the top row divides this by 3.8, which lifts the dice by just the height of the name.
+constexpr float kDiceDrop = 76;
+
+/// Grey, to take a player's colour as a tint.
+constexpr Hue kUntinted = MakeHue(0xffffff, 0xe6e6e6, 0xb4b4b4, 0x555555);
+
+void AddName(PlayerHud& hud) {
+    GameObject& row = Box(*hud.container, "Name", Sized(kNameSize));
+    hud.namePlate = Shape(row, "Plate", Inset(0, -4, 0, -4), shapes::Plate(kUntinted, 28));
+    hud.nameText = Label(row, "", Inset(20, 0, 20, 6), Outlined(32));
+}
+
+void AddBody(PlayerHud& hud) {
+    GameObject& body = Shape(*hud.container, "Body", Sized(kBodySize), shapes::Plate(kNight, 52)).Object();
+    hud.medallion = Box(body, "Medallion", At(kCentre, {-94, 2}, {164, 164}));
+    hud.portrait = Picture(*hud.medallion, "match/seat", Fill(9));
+    hud.timerBar = Shape(*hud.medallion, "TimerBar", Fill(-3), shapes::Ring(kWhite, 1000, 14));
+    hud.timerBar->fill = Image::Fill::Clockwise;
+
+    hud.diceTurnAnim = Box(body, "DiceTurnAnim", At(kCentre, {222, 0}));
+    Image& arrow = Picture(*hud.diceTurnAnim, "match/turn_arrow", Sized({72, 90}));
+    arrow.Object().Add<Sway>(Sway::Reach{.offset = {10, 0}}, 0.7f);
+    hud.diceTurnAnim->SetActive(false);
+}
+
+void AddDice(PlayerHud& hud) {
+    Transform place = At(kTop, {82, -kDiceDrop}, Vec2(kDiceSize));
+    place.pivot = kTop;
+    place.scale = Vec2(kDiceSide / kDiceSize);
+    Dice& dice = BuildDice(*hud.container, place);
+    dice.Object().Add<LayoutElement>().ignoreLayout = true;
+    dice.playerHud = hud;
+    dice.Timerbar = hud.timerBar;
+    dice.playername = hud.nameText;
+    hud.Dice = dice;
+    hud.diceBgImage = dice.DiceFgColor;
+}
+
+void AddSharedControls(PlayerHud& hud) {
+    hud.sharedControls = Box(hud.Object(), "Shared", Fill());
+    Button& leave = IconButton(*hud.sharedControls, "Leave", "exit", At(kTopLeft, {88, -134}, {116, 130}), kOrange);
+    leave.OnClick([] { PlayButtonSound(AudioManager::btnBack); }).OnClick(hud, &PlayerHud::OnClick_LeaveMatch);
+    hud.backButton = leave.Object();
+
+    GameObject& variant =
+        Shape(*hud.sharedControls, "GameModeText", At(kTop, {0, -35}, {304, 58}), shapes::Plate(kPurple, 29)).Object();
+    Label(variant, "", Inset(18, 2, 18, 8), Outlined(27, kPurple));
+    variant.Add<PopIn>();
+    hud.gameModeTextObject = variant;
+}
+
+void BuildPlayerHud(GameObject& root) {
+    root.Add<Canvas>(Sorting{layer::Hud, 0});
+    PlayerHud& hud = root.Add<PlayerHud>();
+    hud.colors = {Color::Hex(0xff5148), Color::Hex(0x4fd454), Color::Hex(0x3fa2ff), Color::Hex(0xffd12e)};
+
+    Transform corner = At(kBottomLeft, {}, kBodySize + Vec2{0, kNameSize.y} + 2 * kMargin);
+    corner.pivot = kBottomLeft;
+    hud.container = Column(root, "Container", corner, 0);
+    AddName(hud);
+    AddBody(hud);
+    AddDice(hud);
+    AddSharedControls(hud);
+}
+
+}  // namespace
+
+void RegisterPlayerHudTemplate() {
+    Templates().Register("PlayerHud", BuildPlayerHud);
+}
+
+}  // namespace pellamora
