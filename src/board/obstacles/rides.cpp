@@ -1,17 +1,15 @@
 #include "board/obstacles/rides.h"
 
 #include "board/map/map.h"
+#include "board/obstacles/views/avatars.h"
 #include "board/piece/player.h"
-#include "core/game_types.h"
 #include "engine/animation/clip_player.h"
 
 namespace pellamora {
 
 std::string ColourSequence(std::string_view avatarName) {
-    for (const AvatarColor color : kAvatarColors) {
-        if (avatarName == fmt::format("{}(Clone)", NameOf(color))) return std::string(PaletteOf(color));
-    }
-    return {};
+    const auto color = ColorOfAvatar(avatarName);
+    return color ? std::string(PaletteOf(*color)) : "";
 }
 
 Routine ColourRide::Move(Player& player) {

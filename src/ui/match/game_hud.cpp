@@ -8,7 +8,7 @@
 #include "core/locator.h"
 #include "core/persistent_data.h"
 #include "engine/storage/preferences.h"
-#include "publisher/ads/ad_mob_ad_loader.h"
+#include "publisher/ads/ad_loader.h"
 #include "publisher/unlocks/reward_ad_check.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/kit/place.h"

@@ -40,7 +40,8 @@ void PlayerHud::Initialize(pellamora::Player& player, int playerid) {
     if (Mode() != GameMode::PASS_AND_PLAY) {
         SetPlayerName(player.PlayerData.PlayerName);
     } else if (playerid >= 1 && playerid <= std::ssize(PersistentDataType::kSeatNames)) {
-        SetPlayerName(Locator::PlayerPrefs->GetData<std::string>(PersistentDataType::kSeatNames[playerid - 1], ""));
+        SetPlayerName(
+            Locator::PlayerPrefs->GetData<std::string>(PersistentDataType::kSeatNames[playerid - 1], ""));
     }
     SetHudPosition(Mode() == GameMode::PLAY_WITH_FRIENDS ? playerid : player.PlayerData.PlayerId - 1);
     OtherAdjustments();
@@ -124,8 +125,8 @@ void PlayerHud::WatchConnectivity() {
 
 void PlayerHud::WatchBackKey() {
     if (PopupAnswersBackKey() || !Input().TakeBackPress()) return;
-    if (NativeExitInner::Instance && NativeExitInner::Instance->Object().IsActive()) {
-        NativeExitInner::Instance->Object().SetActive(false);
+    if (NativeExitInner::Instance && NativeExitInner::Instance->IsOpen()) {
+        NativeExitInner::Instance->Close();
     } else {
         OnClick_LeaveMatch();
     }
@@ -171,7 +172,8 @@ void PlayerHud::ResetTimer() {
 }
 
 void PlayerHud::OnTransitionClosed(ScreenType screenType) {
-    if (screenType == ScreenType::Transition || screenType == ScreenType::Transition1) transitionClosed_ = true;
+    if (screenType == ScreenType::Transition || screenType == ScreenType::Transition1)
+        transitionClosed_ = true;
 }
 
 Routine PlayerHud::GameModeText() {

@@ -7,14 +7,14 @@
 #include "core/app_settings.h"
 #include "core/game_state.h"
 #include "core/locator.h"
-#include "device/link_opener.h"
+#include "device/device.h"
 #include "engine/input/input.h"
 #include "engine/storage/preferences.h"
-#include "online/service/multiplayer.h"
 #include "online/service/network_service.h"
+#include "online/service/room_client.h"
 #include "publisher/ads/native_exit.h"
-#include "publisher/analytics/flurry.h"
-#include "publisher/in_app_review.h"
+#include "publisher/analytics/init_flurry.h"
+#include "publisher/review/in_app_review.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/framework/ui_service.h"
 #include "ui/match/game_hud.h"
@@ -44,18 +44,12 @@ class PendingGameOver final : public Component {
     }
 };
 
-void LogMatchEvent(std::string action) {
-    FlurryParameters::Action = std::move(action);
-    InitFlurry::LogFlurry(FlurryParameters::EventName, FlurryParameters::Action,
-                          FlurryParameters::PlayerNumber + "_" + FlurryParameters::ThemeName);
-}
-
 /// In a room our own piece, and otherwise the one that has just won.
 PlayerData ShownPlayer() {
     const IPlayerService& players = *Locator::PlayerService;
     if (!InRoom()) return players.GetPlayer() ? players.GetPlayer()->PlayerData : PlayerData{};
     for (const Handle<Player>& player : players.PlayerList) {
-        if (player && player->PlayerData.PlayerId == Multiplayer().client.LocalPlayer().actorNumber)
+        if (player && player->PlayerData.PlayerId == RoomClient().LocalActorNumber())
             return player->PlayerData;
     }
     return {};
@@ -71,7 +65,7 @@ void TakeMatchDown() {
     DestroyAll<LevelBackground>();
     DestroyAll<GameHud>();
     DestroyAll<PlayerHud>();
-    if (NativeExitInner::Instance) NativeExitInner::Instance->Object().SetActive(false);
+    if (NativeExitInner::Instance) NativeExitInner::Instance->Close();
 }
 
 }  // namespace
@@ -94,13 +88,13 @@ void PopupGameOver::TakeSettingsFrom(const Popup& storedTemplate) {
 void PopupGameOver::ShowPopup() {
     if (Prefs().GetInt("showreview") == 1) {
         Log("second time");
-        StartRoutine(InAppReview::RequestInAppReview());
+        StartRoutine(Library::InAppReview::RequestInAppReview());
     } else {
         Prefs().SetInt("showreview", 1);
         Log("first time");
     }
     Popup::ShowPopup();
-    LogMatchEvent("Match Completed");
+    FlurryParameters::LogMatchEvent("Match Completed");
     for (const Handle<Button>& button : {mainMenuBtn, replayBtn, homeBtn, InstaBtn})
         button->Object().SetActive(false);
     StartRoutine(WaitForGameOverAnimations());
@@ -165,7 +159,7 @@ void PopupGameOver::OnClick_Home() {
 }
 
 void PopupGameOver::OnClick_Replay() {
-    LogMatchEvent("Match Replayed");
+    FlurryParameters::LogMatchEvent("Match Replayed");
     Locator::UiService->Reset();
     if (InRoom()) {
         Scenes().Load("BlankScene");
@@ -176,7 +170,7 @@ void PopupGameOver::OnClick_Replay() {
 }
 
 void PopupGameOver::OpenInsta() {
-    device::OpenUrl(WebAddress(AppSettings()["links"]["social"]));
+    device::Links().Open(WebAddress(AppSettings()["links"]["social"]));
 }
 
 }  // namespace pellamora

@@ -2,7 +2,7 @@
 
 #include "core/app_settings.h"
 #include "core/locator.h"
-#include "device/link_opener.h"
+#include "device/device.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "online/service/network_service.h"
@@ -16,8 +16,8 @@ namespace {
 
 void HideExitPanel() {
     const bool inMatch = Scenes().Active().Name() == "Gameplay";
-    if (inMatch && NativeExitInner::Instance) NativeExitInner::Instance->Object().SetActive(false);
-    if (!inMatch && NativeExit::Instance) NativeExit::Instance->Object().SetActive(false);
+    if (inMatch && NativeExitInner::Instance) NativeExitInner::Instance->Close();
+    if (!inMatch && NativeExit::Instance) NativeExit::Instance->Close();
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void PopupQuitMatch::OnClick_No() {
 }
 
 void PopupQuitMatch::OnClick_MoreApps() {
-    device::OpenUrl(WebAddress(AppSettings()["links"]["more_apps"]));
+    device::Links().Open(WebAddress(AppSettings()["links"]["other_app"]));
 }
 
 void QuitGame::OnUpdate() {

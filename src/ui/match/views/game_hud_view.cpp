@@ -13,12 +13,14 @@ using namespace kit;
 /// A small round sign on the corner of a button.
 GameObject& Badge(Button& button, std::string name, std::string_view icon, const Hue& hue) {
     GameObject& badge =
-        Shape(*button.face, std::move(name), At(kTopRight, {-12, -8}, {58, 58}), shapes::Plate(hue, 29)).Object();
+        Shape(*button.face, std::move(name), At(kTopRight, {-12, -8}, {58, 58}), shapes::Plate(hue, 29))
+            .Object();
     Icon(badge, icon, At(kCentre, {0, 2}, {38, 38}), hue);
     return badge;
 }
 
-Button& RewardButton(GameHud& hud, std::string id, const Transform& place, const Hue& hue, void (GameHud::*action)()) {
+Button& RewardButton(GameHud& hud, std::string id, const Transform& place, const Hue& hue,
+                     void (GameHud::*action)()) {
     return BlankButton(hud.Object(), std::move(id), place, hue, 36)
         .OnClick([] { PlayButtonSound(AudioManager::btnClick); })
         .OnClick(hud, action);
@@ -54,7 +56,8 @@ void BuildGameHud(GameObject& root) {
     root.Add<Canvas>(Sorting{layer::Hud, 1});
     GameHud& hud = root.Add<GameHud>();
 
-    hud.sixButton = RewardButton(hud, "Six", At(kBottom, {0, 84}, {140, 138}), kPurple, &GameHud::OnClick_SixButton);
+    hud.sixButton =
+        RewardButton(hud, "Six", At(kBottom, {0, 84}, {140, 138}), kPurple, &GameHud::OnClick_SixButton);
     Picture(*hud.sixButton->face, "match/six", At(kCentre, {0, 2}, {100, 100}));
     Badge(*hud.sixButton, "Video", "video", kRed);
 

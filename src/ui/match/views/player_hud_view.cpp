@@ -39,9 +39,8 @@ void AddBody(PlayerHud& hud) {
 }
 
 void AddDice(PlayerHud& hud) {
-    Transform place = At(kTop, {82, -kDiceDrop}, Vec2(kDiceSize));
+    Transform place = At(kTop, {82, -kDiceDrop}, Vec2(kDiceSide));
     place.pivot = kTop;
-    place.scale = Vec2(kDiceSide / kDiceSize);
     Dice& dice = BuildDice(*hud.container, place);
     dice.Object().Add<LayoutElement>().ignoreLayout = true;
     dice.playerHud = hud;
@@ -53,12 +52,15 @@ void AddDice(PlayerHud& hud) {
 
 void AddSharedControls(PlayerHud& hud) {
     hud.sharedControls = Box(hud.Object(), "Shared", Fill());
-    Button& leave = IconButton(*hud.sharedControls, "Leave", "exit", At(kTopLeft, {88, -134}, {116, 130}), kOrange);
-    leave.OnClick([] { PlayButtonSound(AudioManager::btnBack); }).OnClick(hud, &PlayerHud::OnClick_LeaveMatch);
+    Button& leave =
+        IconButton(*hud.sharedControls, "Leave", "exit", At(kTopLeft, {88, -134}, {116, 130}), kOrange);
+    leave.OnClick([] { PlayButtonSound(AudioManager::btnBack); })
+        .OnClick(hud, &PlayerHud::OnClick_LeaveMatch);
     hud.backButton = leave.Object();
 
     GameObject& variant =
-        Shape(*hud.sharedControls, "GameModeText", At(kTop, {0, -35}, {304, 58}), shapes::Plate(kPurple, 29)).Object();
+        Shape(*hud.sharedControls, "GameModeText", At(kTop, {0, -35}, {304, 58}), shapes::Plate(kPurple, 29))
+            .Object();
     Label(variant, "", Inset(18, 2, 18, 8), Outlined(27, kPurple));
     variant.Add<PopIn>();
     hud.gameModeTextObject = variant;

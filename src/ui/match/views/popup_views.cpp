@@ -31,9 +31,11 @@ void BuildResult(GameObject& root) {
     result.title = Ribbon(root, "", At(kCentre, {0, 660}, {920, 230}), kOrange);
     result.title->Object().Parent()->Add<PopIn>();
 
-    GameObject& plate = Shape(root, "Status", At(kCentre, {0, -470}, {680, 124}), shapes::Plate(kCream, 62)).Object();
+    GameObject& plate =
+        Shape(root, "Status", At(kCentre, {0, -470}, {680, 124}), shapes::Plate(kCream, 62)).Object();
     result.GameStatusText = Label(plate, "", Inset(100, 4, 100, 12), {.size = 60, .color = kInk});
-    for (const float side : {-1.0f, 1.0f}) Picture(plate, "match/star", At(kCentre, {side * 312, 6}, {132, 132}));
+    for (const float side : {-1.0f, 1.0f})
+        Picture(plate, "match/star", At(kCentre, {side * 312, 6}, {132, 132}));
     plate.Add<PopIn>();
     for (GameObject* hidden : {result.panelBg.Get(), &podium, &plate}) hidden->SetActive(false);
 }
@@ -50,8 +52,10 @@ void BuildGameOver(GameObject& root) {
         wire(TextButton(root, "Ok", Tr("OK"), "check", at(-340, 320), kBlue), &PopupGameOver::OnClick_Ok);
     popup.replayBtn =
         wire(TextButton(root, "Replay", Tr("Replay"), "replay", at(82, 476)), &PopupGameOver::OnClick_Replay);
-    popup.homeBtn = wire(TextButton(root, "Home", Tr("Home"), "home", at(-90, 640)), &PopupGameOver::OnClick_Home);
-    popup.InstaBtn = wire(IconButton(root, "Social", "heart", at(422, 156), kPink), &PopupGameOver::OpenInsta);
+    popup.homeBtn =
+        wire(TextButton(root, "Home", Tr("Home"), "home", at(-90, 640)), &PopupGameOver::OnClick_Home);
+    popup.InstaBtn =
+        wire(IconButton(root, "Social", "heart", at(422, 156), kPink), &PopupGameOver::OpenInsta);
 }
 
 void BuildQuitMatch(GameObject& root) {
@@ -59,7 +63,8 @@ void BuildQuitMatch(GameObject& root) {
     PopupQuitMatch& popup = root.Add<PopupQuitMatch>();
     Picture(panel, "characters/jungle@red", At(kTop, {0, -290}, {256, 320}));
     popup.Native_Panel = Box(panel, "Native_Panel", At(kTop, {0, -290}, {760, 320}));
-    Clicking(TextButton(panel, "MoreApps", Tr("More games"), "gift", At(kBottom, {0, 335}, {620, 140}), kPurple))
+    Clicking(
+        TextButton(panel, "MoreApps", Tr("More games"), "gift", At(kBottom, {0, 335}, {620, 140}), kPurple))
         .OnClick(&PopupQuitMatch::OnClick_MoreApps);
     Clicking(TextButton(panel, "Yes", Tr("Yes"), "exit", At(kBottom, {-200, 165}, {360, 156}), kRed))
         .OnClick(&PopupQuitMatch::OnClick_Ok);

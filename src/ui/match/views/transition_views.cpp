@@ -89,7 +89,9 @@ void BuildSearch(GameObject& root) {
     Picture(*screen.bg, "match/globe", At(kCentre, {0, 480}, {320, 320}));
     GameObject& orbit = Box(*screen.bg, "Orbit", At(kCentre, {30, 450}));
     orbit.Add<Sway>(Sway::Reach{.offset = {60, 0}}, 2.4f);
-    Picture(orbit, "match/magnifier", Sized({190, 190})).Object().Add<Sway>(Sway::Reach{.offset = {0, 44}}, 2.4f, 0.25f);
+    Picture(orbit, "match/magnifier", Sized({190, 190}))
+        .Object()
+        .Add<Sway>(Sway::Reach{.offset = {0, 44}}, 2.4f, 0.25f);
 
     screen.container = Grid(root, "Seats", At(kCentre, {0, -150}, {880, 880}), 2, 40);
     for (TransitionUi1::Seat& seat : screen.seats) seat = AddSeat(*screen.container);

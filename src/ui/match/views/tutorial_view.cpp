@@ -32,10 +32,11 @@ GameObject& AddPage(GameObject& tutorial, const char* title, std::initializer_li
     GameObject& list = Column(panel, "Lessons", Inset(0, 130, 0, 250), kSpacing);
     for (const Lesson& lesson : lessons) AddLesson(list, lesson);
 
-    TextButton(panel, "CloseTutorial", Tr("Let's play!"), "play", At(kBottom, {0, 160}, {560, 156})).OnClick([&tutorial] {
-        PlayButtonSound(AudioManager::btnPlay);
-        tutorial.SetActive(false);
-    });
+    TextButton(panel, "CloseTutorial", Tr("Let's play!"), "play", At(kBottom, {0, 160}, {560, 156}))
+        .OnClick([&tutorial] {
+            PlayButtonSound(AudioManager::btnPlay);
+            tutorial.SetActive(false);
+        });
     page.SetActive(false);
     return page;
 }
