@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/camera/camera_input.h"
+#include "board/camera/camera_range.h"
 #include "engine/render/camera.h"
 
 namespace pellamora {
@@ -19,6 +20,9 @@ public:
     float ZoomSpeed = 0;
     /// How far the orthographic size may shrink below CameraSize.
     int MaxZoom = 0;
+    /// The design pixels at the bottom and the top of the screen that the panels and the banner cover.
+    float coveredBelow = 0;
+    float coveredAbove = 0;
     /// The camera on its own object, unless the template names another.
     Handle<Camera> MainCamera;
 
@@ -35,8 +39,8 @@ public:
     void PanToEndBLock(Vec3 endBlock, float seconds) { StartRoutine(PanToPlayer(endBlock, seconds)); }
     Routine PanToPlayer(Vec3 playerPos, float seconds);
 
-    /// Sets the orthographic size, as near as the limits of the zoom allow.
-    void ZoomTo(float size);
+    /// Shrinks the view by `amount` times ZoomSpeed, within the limits of the zoom.
+    void ZoomIn(float amount);
     void CameraViewAdjustment();
     void UpdateCameraSize();
     void CalculateExtents();
@@ -53,11 +57,10 @@ private:
     Handle<Map> map_;
     std::unique_ptr<ICameraPan> cameraPan_;
     std::unique_ptr<ICameraZoom> cameraZoom_;
-    /// The least and the greatest position of the camera along each axis.
-    Vec2 xExtents_;
-    Vec2 yExtents_;
-    /// The heights of the lowest and the highest cell.
-    Vec2 cellHeights_;
+    Span xExtents_;
+    Span yExtents_;
+    /// From the foot of the lowest cell to the head of a piece on the highest.
+    Span cells_;
     Vec2 fittedScreen_;
     bool isFocusing_ = false;
     Handle<Camera> tempCameraGameplayScene_;

@@ -19,6 +19,7 @@ namespace pellamora {
 
 class Player;
 class PlayerHud;
+struct PlayerData;
 
 /// The dice on a player's panel: its button, its rolls and their animation.
 class Dice final : public Component {
@@ -53,6 +54,8 @@ public:
 
     /// The table for a human on that cell.
     IDiceRoll& StageStrategy(int blockNumber) const;
+    /// Whether a piece has waited at the gate for so long that this roll is a six. Counts the roll.
+    static bool TakeGateSix(PlayerData& piece);
     /// Rolls for the current player and ends with the animation. An `overrideValue` above 0 is taken as it
     /// is.
     Routine Roll(IDiceRoll& diceRoll, int overrideValue);
@@ -82,10 +85,8 @@ private:
     void SetAlpha(float alpha);
 
     std::optional<int> shownRoll_;
-    RoutineHandle animation_;
     int wincount_ = 0;
     bool isDiceButtonClicked_ = false;
-    bool hasBeenLit_ = false;
 };
 
 }  // namespace pellamora

@@ -65,6 +65,9 @@ public:
     void IndicateTurn() { ShowTurnIndicator(true); }
     void StopIndicateTurn() { ShowTurnIndicator(false); }
 
+protected:
+    void OnDestroy() override;
+
 private:
     Routine ChangeState(PlayerState& state);
     Routine StartTurn(int newBlockNumber, int diceRollNumber);
@@ -72,7 +75,6 @@ private:
     void ShowTurnIndicator(bool shown);
 
     std::unique_ptr<PlayerStateData> playerStateData_;
-    PlayerState* currentPlayerState_ = nullptr;
     bool isTurnComplete_ = true;
 };
 

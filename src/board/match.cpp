@@ -1,0 +1,34 @@
+#include "board/match.h"
+
+#include "board/map/map_service.h"
+#include "board/piece/player.h"
+#include "board/players/player_service.h"
+#include "core/locator.h"
+
+namespace pellamora {
+
+Map& MatchMap() {
+    return *Handle<Map>(Locator::MapService->GetMap());
+}
+
+Player& CurrentPlayer() {
+    return *Handle<Player>(Locator::PlayerService->GetPlayer());
+}
+
+bool IsInGameplay() {
+    return Scenes().Active().Name() == kGameplayScene && !Scenes().IsLeaving();
+}
+
+bool IsInRoom() {
+    return false;
+}
+
+bool IsBotMatch() {
+    return Locator::GameSettings->GameMode == GameMode::ONLINE1;
+}
+
+bool IsTutorialBoard() {
+    return Locator::GameSettings->MapToLoad == "JungleTheme_TutorialScene";
+}
+
+}  // namespace pellamora

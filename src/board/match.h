@@ -1,0 +1,24 @@
+// Short ways to the parts of the match that is being played.
+#pragma once
+
+#include <string_view>
+
+namespace pellamora {
+
+class Map;
+class Player;
+
+inline constexpr std::string_view kGameplayScene = "Gameplay";
+
+/// Only while the board is loaded.
+Map& MatchMap();
+/// Only during a turn.
+Player& CurrentPlayer();
+
+/// The gameplay scene is the active one, and will still be after this frame.
+bool IsInGameplay();
+bool IsInRoom();
+bool IsBotMatch();
+bool IsTutorialBoard();
+
+}  // namespace pellamora

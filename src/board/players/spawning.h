@@ -1,0 +1,22 @@
+// The steps that put a match's pieces and their company into the scene, locally and online.
+#pragma once
+
+#include "core/game_types.h"
+
+namespace pellamora {
+
+class LevelBackground;
+class Player;
+class PlayerCamera;
+
+/// A piece with its id, and as yet without a name or an avatar.
+Player& SpawnPiece(int playerId, bool isAi);
+/// The board's character in that colour.
+void SpawnAvatar(Player& player, AvatarColor color);
+/// `slot` is what PlayerHud::Initialize takes.
+void SpawnHud(Player& player, int slot);
+/// Already set up for the board.
+PlayerCamera& SpawnCamera();
+LevelBackground& SpawnBackground();
+
+}  // namespace pellamora
