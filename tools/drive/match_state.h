@@ -1,0 +1,12 @@
+#pragma once
+
+#include "drive/state.h"
+
+namespace pellamora::drive {
+
+/// `state.match`; null away from a Snakes and Ladders board.
+Json DescribeMatch();
+/// For the end of every frame. The result screen takes the board away, so its last state has to be kept.
+void WatchMatch();
+
+}  // namespace pellamora::drive
