@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "board/map/views/map_views.h"
 #include "board/obstacles/views/avatars.h"
+#include "board/states/gameplay_view.h"
 #include "core/main_object.h"
 #include "tankgame/views/scenes.h"
 #include "ui/home/home_views.h"
@@ -11,6 +12,7 @@ namespace pellamora {
 void RegisterContent() {
     RegisterMainTemplate();
     RegisterHomeViews();
+    RegisterGameplayViews();
     RegisterMapViews();
     RegisterAvatarTemplates();
     Brastow::RegisterTankViews();

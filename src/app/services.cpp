@@ -1,5 +1,8 @@
 #include "core/game_state.h"
 #include "core/locator.h"
+#include "board/states/gameplay_singleplayer.h"
+#include "board/states/init_debug.h"
+#include "board/states/load_singleplayer.h"
 #include "core/persistent_data.h"
 #include "online/service/relay_network_service.h"
 #include "ui/audio/audio_service.h"
@@ -37,6 +40,9 @@ void Locator::ReleaseServices() {
 
 GameStateProvider::GameStateProvider(GameStateMananger& manager) {
     GameState_Init = std::make_unique<Init>(manager, *this);
+    GameState_InitDebug = std::make_unique<InitDebug>(manager, *this);
+    GameState_LoadSinglePlayer = std::make_unique<LoadSingleplayer>(manager, *this);
+    GameState_GameplaySingleplayer = std::make_unique<GameplaySingleplayer>(manager, *this);
 }
 
 }  // namespace pellamora

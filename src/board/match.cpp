@@ -4,6 +4,7 @@
 #include "board/piece/player.h"
 #include "board/players/player_service.h"
 #include "core/locator.h"
+#include "online/service/network_service.h"
 
 namespace pellamora {
 
@@ -20,7 +21,7 @@ bool IsInGameplay() {
 }
 
 bool IsInRoom() {
-    return false;
+    return Locator::NetworkService->IsJoinedToRoom();
 }
 
 bool IsBotMatch() {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "drive/controls.h"
+#include "drive/match_state.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
@@ -115,6 +116,7 @@ Json Driver::Execute(const std::string& line) {
 void Driver::Frame() {
     LetTheServerAnswer();
     if (!Platform().QuitRequested()) GetEngine().Step(kFrameSeconds);
+    WatchMatch();
 }
 
 void Driver::Stroke(Vec2 from, Vec2 to, int frames) {

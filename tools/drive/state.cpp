@@ -1,6 +1,7 @@
 #include "drive/state.h"
 
 #include "core/locator.h"
+#include "drive/match_state.h"
 #include "drive/tank_state.h"
 #include "engine/routines/scheduler.h"
 #include "online/service/room_client.h"
@@ -24,8 +25,7 @@ Json DescribeState() {
     state["room"] = room ? Json(room->name) : Json();
     state["actor"] = room ? Json(RoomClient().LocalActorNumber()) : Json();
 
-    state["match"] = nullptr;
-
+    state["match"] = DescribeMatch();
     state["tanks"] = DescribeTanks();
     return state;
 }

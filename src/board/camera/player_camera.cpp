@@ -7,6 +7,7 @@
 #include "board/states/gameplay_singleplayer.h"
 #include "board/turn/check_player_status.h"
 #include "core/locator.h"
+#include "online/service/network_view.h"
 #include "core/utility.h"
 #include "engine/platform/platform.h"
 
@@ -97,7 +98,7 @@ void PlayerCamera::ZoomIn(float amount) {
 void PlayerCamera::CameraViewAdjustment() {
     if (!tempCameraGameplayScene_) return;
     SwitchOffAndOn(*tempCameraGameplayScene_);
-    if (IsInRoom()) SwitchOffAndOn(*MainCamera);
+    if (IsInRoom() && Object().Get<NetworkView>()->IsMine()) SwitchOffAndOn(*MainCamera);
 }
 
 void PlayerCamera::UpdateCameraSize() {

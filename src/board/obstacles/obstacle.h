@@ -31,7 +31,6 @@ public:
 protected:
     static constexpr float kFocusSeconds = 0.5f;
 
-    static Map& MatchMap();
     IBlock& StartBlock() const;
     IBlock& EndBlock() const;
     void PutOnEndBlock(Player& player);

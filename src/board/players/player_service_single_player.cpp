@@ -9,6 +9,7 @@
 #include "board/players/spawning.h"
 #include "board/turn/game_service.h"
 #include "core/locator.h"
+#include "online/service/network_service.h"
 #include "core/persistent_data.h"
 #include "ui/text/localization.h"
 
@@ -29,7 +30,7 @@ std::string ComputerName(int id) {
 }
 
 std::string HumanName(int id) {
-    if (!IsPassAndPlay()) return Locator::PlayerPrefs->GetData<std::string>(PersistentDataType::PLAYERNAME, "");
+    if (!IsPassAndPlay()) return Locator::NetworkService->PlayerName();
     return Locator::PlayerPrefs->GetData<std::string>(PersistentDataType::kSeatNames.at(id - 1), "");
 }
 

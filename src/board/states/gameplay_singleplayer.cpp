@@ -5,6 +5,7 @@
 #include "board/players/player_service.h"
 #include "board/turn/check_player_status.h"
 #include "core/locator.h"
+#include "publisher/ads/ad_loader.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/framework/ui_service.h"
 #include "ui/match/transition_ui.h"
@@ -58,6 +59,7 @@ void GameplaySingleplayer::OnScreenClose(ScreenType type) {
     if (type != ScreenType::Transition && type != ScreenType::Transition1) return;
     TransitionUi::snakeTransitionstarted = false;
     if (StartsBehindTransition()) {
+        AdMobAdLoader::ShowImageInterstitialAd();
     } else {
         Locator::PlayerService->PlayTurn(1);
     }
