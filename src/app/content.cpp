@@ -5,6 +5,7 @@
 #include "core/main_object.h"
 #include "tankgame/views/scenes.h"
 #include "ui/home/home_views.h"
+#include "ui/match/views/match_views.h"
 
 namespace pellamora {
 
@@ -13,6 +14,7 @@ void RegisterContent() {
     RegisterMainTemplate();
     RegisterHomeViews();
     RegisterGameplayViews();
+    RegisterMatchViews();
     RegisterMapViews();
     RegisterAvatarTemplates();
     Brastow::RegisterTankViews();

@@ -35,8 +35,9 @@ Json DescribeObstacles(const Map& map) {
     Json obstacles = Json::array();
     for (const auto& block : map.Blocks()) {
         if (const IMoveToObstacle* obstacle = block->MoveToObstacle()) {
-            obstacles.push_back(
-                {{"kind", obstacle->Kind()}, {"from", block->BlockNumber()}, {"to", obstacle->EndBlockIndex()}});
+            obstacles.push_back({{"kind", obstacle->Kind()},
+                                 {"from", block->BlockNumber()},
+                                 {"to", obstacle->EndBlockIndex()}});
         }
     }
     return obstacles;

@@ -7,9 +7,9 @@
 #include "board/states/gameplay_singleplayer.h"
 #include "board/turn/check_player_status.h"
 #include "core/locator.h"
-#include "online/service/network_view.h"
 #include "core/utility.h"
 #include "engine/platform/platform.h"
+#include "online/service/network_view.h"
 
 namespace pellamora {
 namespace {
@@ -42,7 +42,8 @@ void SwitchOffAndOn(Camera& camera) {
 }  // namespace
 
 void PlayerCamera::OnEnable() {
-    if (Locator::GameService) Locator::GameService->OnTurnStart.Subscribe(*this, &PlayerCamera::PanToPlayerBlock);
+    if (Locator::GameService)
+        Locator::GameService->OnTurnStart.Subscribe(*this, &PlayerCamera::PanToPlayerBlock);
     GameplaySingleplayer::OnGameComponentsLoaded.Subscribe(*this, &PlayerCamera::CameraViewAdjustment);
     if (auto* placeholder = Scenes().FindComponent<TempCameraGameplayScene>()) {
         tempCameraGameplayScene_ = placeholder->Object().Get<Camera>();
@@ -124,8 +125,8 @@ void PlayerCamera::ClampCameraToBounds() {
 }
 
 Vec3 PlayerCamera::Clamped(Vec3 position) const {
-    return Extensions::ClampVector(position, Vec2(xExtents_.min, xExtents_.max), Vec2(yExtents_.min, yExtents_.max),
-                                   Vec2(kCameraZ));
+    return Extensions::ClampVector(position, Vec2(xExtents_.min, xExtents_.max),
+                                   Vec2(yExtents_.min, yExtents_.max), Vec2(kCameraZ));
 }
 
 }  // namespace pellamora

@@ -5,7 +5,8 @@
 
 namespace pellamora {
 
-/// Makes a panel swell and shrink without end: each of its animator's two states ends by calling for the other.
+/// Makes a panel swell and shrink without end: each of its animator's two states ends by calling for the
+/// other.
 class ChangeAnimation final : public Component {
 public:
     void zoomInComplete() { Object().Get<Animator>()->Play("Intruction_panel_zoon_out"); }

@@ -31,6 +31,7 @@ public:
 protected:
     static constexpr float kFocusSeconds = 0.5f;
 
+    static Map& MatchMap();
     IBlock& StartBlock() const;
     IBlock& EndBlock() const;
     void PutOnEndBlock(Player& player);

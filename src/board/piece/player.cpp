@@ -31,7 +31,8 @@ std::vector<int> PathBetween(const Map& map, int from, int to) {
     for (int cell = from + 1; cell <= to; ++cell) {
         if (const GameObject& object = map.GetBlock(cell).BlockTransform(); object.tag == ExtraBlocks::kTag) {
             const ExtraBlocks& detour = *object.Get<ExtraBlocks>();
-            for (int extra = detour.NextExtraBlock; extra <= detour.LastExtraBlock; ++extra) path.push_back(extra);
+            for (int extra = detour.NextExtraBlock; extra <= detour.LastExtraBlock; ++extra)
+                path.push_back(extra);
         }
         path.push_back(cell);
     }

@@ -51,7 +51,8 @@ bool PreMove::ShouldJump(int currentBlockNumber, int nextBlockNumber) {
 
 Routine Move::Execute() {
     PlayerMovement& movement = *player.PlayerMovement;
-    movement.MoveTo(playerStateData.NewBlockNumber, playerStateData.CurrentMoveTime, playerStateData.IsJumping);
+    movement.MoveTo(playerStateData.NewBlockNumber, playerStateData.CurrentMoveTime,
+                    playerStateData.IsJumping);
     if (playerStateData.IsJumping) {
         co_await WaitSeconds(player.PlayerData.JumpTime);
         playerStateData.IsJumping = false;

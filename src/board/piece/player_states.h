@@ -1,4 +1,5 @@
-// What a piece goes through. One roll is TurnStart, then PreMove, Move and PostMove for each cell, then TurnEnd.
+// What a piece goes through. One roll is TurnStart, then PreMove, Move and PostMove for each cell, then
+// TurnEnd.
 #pragma once
 
 #include "core/prelude.h"

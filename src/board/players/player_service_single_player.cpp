@@ -9,8 +9,8 @@
 #include "board/players/spawning.h"
 #include "board/turn/game_service.h"
 #include "core/locator.h"
-#include "online/service/network_service.h"
 #include "core/persistent_data.h"
+#include "online/service/network_service.h"
 #include "ui/text/localization.h"
 
 namespace pellamora {
@@ -73,16 +73,18 @@ void PlayerServiceSinglePlayer::SpawnPlayerCamera(Player& player) {
 void PlayerServiceSinglePlayer::SpawnPlayerAvatar(Player& player, int seat) {
     if (IsPassAndPlay()) return SpawnAvatar(player, GetAvatarColors(seat));
 
-    const AvatarColor chosen = AvatarColorFrom(Locator::PlayerPrefs->GetData(PersistentDataType::PLAYERCOLOR, 0));
+    const AvatarColor chosen =
+        AvatarColorFrom(Locator::PlayerPrefs->GetData(PersistentDataType::PLAYERCOLOR, 0));
     player.PlayerData.AvatarColor = colors_.GetAvatarColor(player.PlayerData.UseAi, seat - 1, chosen);
     SpawnAvatar(player, player.PlayerData.AvatarColor);
 }
 
 AvatarColor PlayerServiceSinglePlayer::GetAvatarColors(int seat) {
     const AvatarColor usual = AvatarColorFrom(seat - 1);
-    const std::string stored =
-        Locator::PlayerPrefs->GetData(PersistentDataType::kSeatColors.at(seat - 1), std::string(NameOf(usual)));
-    const auto* named = std::ranges::find(kAvatarColors, stored, [](AvatarColor color) { return NameOf(color); });
+    const std::string stored = Locator::PlayerPrefs->GetData(PersistentDataType::kSeatColors.at(seat - 1),
+                                                             std::string(NameOf(usual)));
+    const auto* named =
+        std::ranges::find(kAvatarColors, stored, [](AvatarColor color) { return NameOf(color); });
     return named == kAvatarColors.end() ? usual : *named;
 }
 

@@ -43,7 +43,8 @@ Player& SpawnPiece(int playerId, bool isAi) {
 
 void SpawnAvatar(Player& player, AvatarColor color) {
     const std::string& mapName = MatchMap().MapData.MapName;
-    GameObject& avatar = Templates().Instantiate(fmt::format("{}/{}", mapName, NameOf(color)), &player.Object());
+    GameObject& avatar =
+        Templates().Instantiate(fmt::format("{}/{}", mapName, NameOf(color)), &player.Object());
     avatar.transform.position = {0, player.PlayerData.AvatarOffset, 0};
     avatar.transform.scale = Vec2(player.PlayerData.AvatarScale);
     if (mapName.find("Egypt") != std::string::npos) {

@@ -46,13 +46,14 @@ void BuildPlayerCamera(GameObject& object) {
     camera.focusTime = 0.5f;
     camera.ZoomSpeed = 8;
     camera.MaxZoom = 4;
-    camera.coveredBelow = 470;
-    camera.coveredAbove = 330;
+    camera.coveredBelow = 410;
+    camera.coveredAbove = 290;
     if (Launch().developer) object.Add<CameraOutline>().sorting = {layer::Effects};
 }
 
 ParticleSettings ConfettiSettings() {
-    ParticleSettings settings{.colors = {kRed.main, kYellow.main, kGreen.light, kBlue.light, kPink.main, kWhite}};
+    ParticleSettings settings{
+        .colors = {kRed.main, kYellow.main, kGreen.light, kBlue.light, kPink.main, kWhite}};
     for (const char* shape : {"strip", "dot", "star", "curl"}) {
         settings.sprites.emplace_back(fmt::format("match/confetti#{}", shape));
     }
@@ -105,7 +106,9 @@ void BuildGameplay(Scene& scene) {
     placeholder.Add<TempCameraGameplayScene>();
 
     BuildConfetti(scene.AddObject("Confetti"));
-    if (Launch().developer) BuildDiceOverride(scene.AddObject("DiceOverride"));
+    if (!Launch().developer) return;
+    BuildDiceOverride(scene.AddObject("DiceOverride"));
+    Templates().Instantiate("StatsUi", &scene.AddObject("Stats"));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace pellamora {
 
-/// Installs fresh services for a local match, which ends all that the last one had running, and loads its scene.
+/// Installs fresh services for a local match, which ends all that the last one had running, and loads its
+/// scene.
 class LoadSingleplayer final : public GameState {
 public:
     using GameState::GameState;

@@ -18,7 +18,8 @@ void CheckPlayerStatus::ClearMatchFlags() {
 }
 
 bool CheckPlayerStatus::TakeRepeat(int roll) {
-    return RepeatsTurn(roll, std::exchange(ExtraTurn::PowerUpPicked, false), std::exchange(Snake::SnakeBit, false));
+    return RepeatsTurn(roll, std::exchange(ExtraTurn::PowerUpPicked, false),
+                       std::exchange(Snake::SnakeBit, false));
 }
 
 void CheckPlayerStatus::Enter() {

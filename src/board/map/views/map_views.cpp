@@ -10,6 +10,7 @@
 #include "board/map/extra_blocks.h"
 #include "board/map/map.h"
 #include "board/map/map_gizmos.h"
+#include "board/obstacles/views/obstacle_views.h"
 #include "core/app_settings.h"
 #include "core/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
@@ -134,6 +135,10 @@ void BuildBoard(GameObject& root, const BoardDefinition& board) {
 
     GameObject& props = root.AddChild("Props");
     for (const PropDefinition& prop : board.look.props) AddProp(props, prop, board.look);
+
+    GameObject& obstacles = root.AddChild("Obstacles");
+    for (const ObstacleDefinition& obstacle : board.obstacles) BuildObstacle(obstacles, obstacle, board);
+    BuildGate(root, board);
 
     if (Launch().developer) AddDeveloperAids(root);
 }
