@@ -317,9 +317,11 @@ public:
         Accept();
         Tick();
         while (io_.run_one() > 0) {
-            for (int i = 0; i < kMaxHandlersPerRound && io_.poll_one() > 0; ++i) {
-            }
+            const auto began = std::chrono::steady_clock::now();
+            int handled = 1;
+            while (handled < kMaxHandlersPerRound && io_.poll_one() > 0) ++handled;
             FlushAll();
+            if (handled < kMaxHandlersPerRound) std::this_thread::sleep_until(began + kShortestRound);
         }
     }
 
@@ -328,6 +330,8 @@ public:
     }
 
 private:
+    // Being woken for each message costs more than relaying it, so a busy server lets a few gather.
+    static constexpr std::chrono::microseconds kShortestRound{750};
     static constexpr int kMaxHandlersPerRound = 1000;
 
     void FlushAll() {

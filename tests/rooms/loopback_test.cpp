@@ -1,0 +1,263 @@
+// Real clients, and raw sockets, against the real server.
+#include <fstream>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "rooms/client/websocket_transport.h"
+#include "rooms/protocol/codec.h"
+#include "rooms/server/liveness.h"
+#include "rooms/server/server.h"
+#include "rooms/test_player.h"
+#include "rooms/tls_proxy.h"
+
+namespace rooms::test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+namespace fs = std::filesystem;
+
+// A blocking socket that says only what it is told to.
+class RawSocket {
+public:
+    explicit RawSocket(std::uint16_t port) : socket_(ConnectToLoopback(port)) {}
+    RawSocket(const RawSocket&) = delete;
+    ~RawSocket() { close(socket_); }
+
+    void Write(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // Stops early when the server closes the connection.
+    std::string ReadThrough(std::string_view end = {}) const {
+        std::string bytes;
+        for (char byte; (end.empty() || !bytes.ends_with(end)) && recv(socket_, &byte, 1, 0) == 1;) bytes += byte;
+        return bytes;
+    }
+
+    std::string Upgrade(const std::string& headers = {}) const {
+        Write("GET / HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n" + headers +
+              "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        return ReadThrough("\r\n\r\n");
+    }
+
+    void Join(const std::string& room) const {
+        Upgrade();
+        for (const Request& request : {Request(request::Hello{kProtocolVersion, Role::Player, "0.1"}),
+                                       Request(request::JoinRoom{"Raw", room})}) {
+            const std::string bytes = Encode(request);
+            Write(std::string{'\x82', static_cast<char>(0x80 | bytes.size()), 0, 0, 0, 0} + bytes);
+        }
+    }
+
+private:
+    int socket_;
+};
+
+class Loopback : public testing::Test {
+protected:
+    ~Loopback() override {
+        players.clear();
+        StopServer();
+        fs::remove_all(folder);
+    }
+
+    void StartServer(ServerOptions options = {}) {
+        ListeningSocket socket({"127.0.0.1", 0});
+        port = socket.Port();
+        server_.emplace(std::move(socket), std::move(options));
+        thread_ = std::thread([this] { server_->Run(); });
+    }
+
+    void StopServer() {
+        if (!thread_.joinable()) return;
+        server_->Stop();
+        thread_.join();
+    }
+
+    TestPlayer& Connecting(const std::string& address, WebSocketOptions options = {}) {
+        TestPlayer& player = players.emplace_back(std::make_unique<WebSocketTransport>(options), address, "Guest");
+        player.Connect();
+        return player;
+    }
+
+    TestPlayer& Seated(int actor) {
+        TestPlayer& player = Connecting("ws://127.0.0.1:" + std::to_string(port));
+        Await(player, "ready");
+        actor == 1 ? player.CreateRoom("den", {.playerTtlMs = 60'000}) : player.JoinRoom("den");
+        Await(player, "entered as " + std::to_string(actor));
+        return player;
+    }
+
+    // Runs frames on every client until it is so.
+    void Until(const std::string& what, const std::function<bool()>& isSo) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!isSo()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain for " + what);
+            for (TestPlayer& player : players) player.Service();
+            std::this_thread::yield();
+        }
+    }
+
+    void Await(TestPlayer& player, const std::string& line) {
+        Until(line, [&] { return player.HasHeard(line); });
+    }
+
+    std::string Fetch(const std::string& requestLine) const {
+        const RawSocket socket(port);
+        socket.Write(requestLine + " HTTP/1.1\r\nHost: test\r\n\r\n");
+        return socket.ReadThrough();
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("pellamora-rooms-" + std::to_string(getpid()));
+    std::uint16_t port = 0;
+    std::deque<TestPlayer> players;
+
+private:
+    std::optional<Server> server_;
+    std::thread thread_;
+};
+
+TEST_F(Loopback, PlayersTalkHandOverDropRejoinAndAreToldWhenTheServerStops) {
+    StartServer();
+    TestPlayer &ann = Seated(1), &bob = Seated(2), &cy = Seated(3);
+    const std::string large(kMaxRequestBytes - 16, 'x');
+    for (int i = 0; i < 100; ++i) bob.RaiseEvent(1, i);
+    bob.RaiseEvent(2, large);
+    Await(cy, "event 2 from 2");
+    ASSERT_EQ(cy.events.size(), 101u);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(cy.events[i].content, Value(i));
+    EXPECT_EQ(cy.events.back().content, Value(large));
+
+    ann.HandOverMaster(3);
+    Await(cy, "master 3");
+    cy.SetNetworkReachable(false);
+    Await(cy, "closed NoNetwork");
+    Await(bob, "inactive 3");
+    EXPECT_EQ(bob.CurrentRoom()->masterActor, 1);
+
+    bob.Heard();
+    cy.SetNetworkReachable(true);
+    Until("the rejoin", [&] { return !cy.ReconnectAndRejoin() && cy.InRoom(); });
+    EXPECT_EQ(cy.LocalActorNumber(), 3);
+    Await(bob, "arrived 3");
+
+    // The last words of a client get out before its connection closes.
+    ann.LeaveRoom(false);
+    ann.Disconnect();
+    Await(bob, "gone 1");
+
+    StopServer();
+    Await(bob, Because("refused", Error::ServerStopping));
+    Await(bob, "closed ByServer");
+    bob.Connect();
+    Await(bob, "closed CannotConnect");
+}
+
+TEST_F(Loopback, ASilentPeerIsPingedAndDroppedWhileAPausedAppStays) {
+    StartServer({.handshakeTime = 1s, .silenceLimit = 2s});
+    TestPlayer& paused = Seated(1);
+    const RawSocket mute(port), silent(port);
+    silent.Join("den");
+
+    EXPECT_THAT(silent.ReadThrough(), EndsWith("\x89\x00"s));
+    EXPECT_EQ(mute.ReadThrough(), "");
+    Await(paused, "inactive 2");
+    EXPECT_TRUE(paused.InRoom());
+}
+
+TEST(Liveness, PingsAreSpreadAndLeaveTimeToAnswer) {
+    const Millis limit = ServerOptions{}.silenceLimit;
+    std::map<Millis, int> pingsBySlot;
+    for (std::uint64_t connection = 0; connection < 1000; ++connection) {
+        Millis silence{};
+        while (JudgeSilence(silence, limit, connection) == Liveness::Fine) silence += 100ms;
+        ++pingsBySlot[silence];
+    }
+    for (const auto& [silence, pings] : pingsBySlot) {
+        EXPECT_LT(pings, 80);
+        EXPECT_LT(silence, limit - 3s);
+    }
+}
+
+TEST_F(Loopback, APeerThatBreaksTheFramingOrNeverReadsIsClosedAlone) {
+    StartServer({.maxQueuedBytes = 2 * kMaxNoticeBytes});
+    TestPlayer& host = Seated(1);
+    std::string pings;
+    for (int i = 0; i < 500; ++i) pings += "\x89\x80\0\0\0\0"s;
+    const std::string offences[] = {
+        "\x82\xfe\x40\x01\0\0\0\0"s,  // announces a byte too many
+        "\x81\x81\0\0\0\0\x01"s,      // text
+        "\x82\x01\x01"s,              // not masked
+        pings,
+    };
+    int actor = 1;
+    for (const std::string& offence : offences) {
+        const RawSocket peer(port);
+        peer.Join("den");
+        Await(host, "arrived " + std::to_string(++actor));
+        peer.Write(offence);
+        peer.ReadThrough();
+    }
+    Until("all four", [&] { return host.CurrentRoom()->ActivePlayerCount() == 1; });
+
+    const RawSocket deaf(port);
+    deaf.Join("den");
+    Await(host, "arrived 6");
+    for (int i = 0; i < 12; ++i) host.RaiseEvent(1, std::string(16'000, 'x'));
+    Await(host, "inactive 6");
+    EXPECT_TRUE(host.InRoom());
+}
+
+TEST_F(Loopback, ConnectionsAreBoundedInAllAndForEachAddressBehindAProxy) {
+    StartServer({.maxConnections = 3, .maxConnectionsPerAddress = 1});
+    const RawSocket first(port), second(port), third(port), fourth(port);
+    EXPECT_EQ(fourth.Upgrade(), "");
+    EXPECT_THAT(first.Upgrade("X-Forwarded-For: 203.0.113.7\r\n"), StartsWith("HTTP/1.1 101"));
+    EXPECT_THAT(second.Upgrade("X-Forwarded-For: 10.0.0.1, 203.0.113.7\r\n"), StartsWith("HTTP/1.1 429"));
+    EXPECT_THAT(third.Upgrade("X-Forwarded-For: 203.0.113.8\r\n"), StartsWith("HTTP/1.1 101"));
+}
+
+TEST_F(Loopback, ServesItsFolderAndNothingBeyond) {
+    fs::create_directories(folder / "site/apps");
+    fs::create_directories(folder / "site-private");
+    std::ofstream(folder / "site/apps/my list.xml") << "<apps/>";
+    std::ofstream(folder / "site/.hidden") << "secret";
+    std::ofstream(folder / "site-private/key") << "secret";
+    fs::create_symlink(folder / "site-private/key", folder / "site/link");
+    StartServer({.files = folder / "site"});
+
+    EXPECT_THAT(Fetch("GET /health"), StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(Fetch("GET /apps/my%20list.xml?v=2"), AllOf(HasSubstr("application/xml"), EndsWith("\n<apps/>")));
+    EXPECT_THAT(Fetch("HEAD /apps/my%20list.xml"), AllOf(HasSubstr("Length: 7"), EndsWith("\r\n\r\n")));
+    EXPECT_THAT(Fetch("DELETE /apps/my%20list.xml"), StartsWith("HTTP/1.1 405"));
+    const std::string targets[] = {"/../site-private/key",
+                                   "/apps/%2e%2e/%2e%2e%2fsite-private/key",
+                                   "/" + (folder / "site-private/key").string(),
+                                   "/link",
+                                   "/.hidden",
+                                   "/apps",
+                                   "/apps/my%20list.xml%00.png",
+                                   "/%zz%",
+                                   "/" + std::string(5000, 'a')};
+    for (const std::string& target : targets) EXPECT_THAT(Fetch("GET " + target), StartsWith("HTTP/1.1 404")) << target;
+}
+
+TEST_F(Loopback, WssNeedsATrustedCertificateOfTheRightName) {
+    StartServer();
+    fs::create_directories(folder);
+    const std::string certificate = folder / "localhost.pem";
+    const TlsProxy proxy(port, "localhost", certificate);
+    const std::string proxyPort = ":" + std::to_string(proxy.Port());
+
+    Await(Connecting("wss://localhost" + proxyPort), "closed UntrustedServer");
+    Await(Connecting("wss://127.0.0.1" + proxyPort, {certificate}), "closed UntrustedServer");
+    Await(Connecting("wss://localhost" + proxyPort, {certificate}), "ready");
+    players.clear();
+}
+
+}  // namespace
+}  // namespace rooms::test
