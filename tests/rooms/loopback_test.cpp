@@ -34,7 +34,8 @@ public:
     // Stops early when the server closes the connection.
     std::string ReadThrough(std::string_view end = {}) const {
         std::string bytes;
-        for (char byte; (end.empty() || !bytes.ends_with(end)) && recv(socket_, &byte, 1, 0) == 1;) bytes += byte;
+        for (char byte; (end.empty() || !bytes.ends_with(end)) && recv(socket_, &byte, 1, 0) == 1;)
+            bytes += byte;
         return bytes;
     }
 
@@ -79,7 +80,8 @@ protected:
     }
 
     TestPlayer& Connecting(const std::string& address, WebSocketOptions options = {}) {
-        TestPlayer& player = players.emplace_back(std::make_unique<WebSocketTransport>(options), address, "Guest");
+        TestPlayer& player =
+            players.emplace_back(std::make_unique<WebSocketTransport>(options), address, "Guest");
         player.Connect();
         return player;
     }
@@ -96,7 +98,8 @@ protected:
     void Until(const std::string& what, const std::function<bool()>& isSo) {
         const auto deadline = std::chrono::steady_clock::now() + 20s;
         while (!isSo()) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain for " + what);
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("waited in vain for " + what);
             for (TestPlayer& player : players) player.Service();
             std::this_thread::yield();
         }
@@ -231,7 +234,8 @@ TEST_F(Loopback, ServesItsFolderAndNothingBeyond) {
     StartServer({.files = folder / "site"});
 
     EXPECT_THAT(Fetch("GET /health"), StartsWith("HTTP/1.1 200"));
-    EXPECT_THAT(Fetch("GET /apps/my%20list.xml?v=2"), AllOf(HasSubstr("application/xml"), EndsWith("\n<apps/>")));
+    EXPECT_THAT(Fetch("GET /apps/my%20list.xml?v=2"),
+                AllOf(HasSubstr("application/xml"), EndsWith("\n<apps/>")));
     EXPECT_THAT(Fetch("HEAD /apps/my%20list.xml"), AllOf(HasSubstr("Length: 7"), EndsWith("\r\n\r\n")));
     EXPECT_THAT(Fetch("DELETE /apps/my%20list.xml"), StartsWith("HTTP/1.1 405"));
     const std::string targets[] = {"/../site-private/key",
@@ -243,7 +247,8 @@ TEST_F(Loopback, ServesItsFolderAndNothingBeyond) {
                                    "/apps/my%20list.xml%00.png",
                                    "/%zz%",
                                    "/" + std::string(5000, 'a')};
-    for (const std::string& target : targets) EXPECT_THAT(Fetch("GET " + target), StartsWith("HTTP/1.1 404")) << target;
+    for (const std::string& target : targets)
+        EXPECT_THAT(Fetch("GET " + target), StartsWith("HTTP/1.1 404")) << target;
 }
 
 TEST_F(Loopback, WssNeedsATrustedCertificateOfTheRightName) {

@@ -22,7 +22,8 @@ void Certify(SSL_CTX* context, const std::string& hostName, const std::string& c
     X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
     X509_set_pubkey(certificate, key);
     X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(hostName.c_str()), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(hostName.c_str()), -1, -1, 0);
     X509_set_issuer_name(certificate, name);
     X509_sign(certificate, key, EVP_sha256());
 
@@ -56,12 +57,14 @@ TlsProxy::TlsProxy(std::uint16_t serverPort, const std::string& hostName, const 
     sockaddr_in address = Loopback(0);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener_, generic, size) != 0 || listen(listener_, 4) != 0 || getsockname(listener_, generic, &size) != 0) {
+    if (bind(listener_, generic, size) != 0 || listen(listener_, 4) != 0 ||
+        getsockname(listener_, generic, &size) != 0) {
         throw std::system_error(errno, std::generic_category(), "listen");
     }
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this, serverPort] {
-        for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client)) Relay(client, serverPort);
+        for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client))
+            Relay(client, serverPort);
     });
 }
 

@@ -76,7 +76,8 @@ private:
     void Connect(Guest& guest) {
         guest.id = service_.Connect(guest, Below(2) ? "origin" : "");
         if (const int kind = Below(8); kind < 7) {
-            service_.Receive(*guest.id, Encode(request::Hello{kProtocolVersion, kind < 5 ? Role::Player : Role::Chat}));
+            service_.Receive(*guest.id,
+                             Encode(request::Hello{kProtocolVersion, kind < 5 ? Role::Player : Role::Chat}));
         }
     }
 
@@ -153,8 +154,9 @@ void LieToAClient(FuzzedDataProvider& input) {
         client.JoinRoom("r");
         const int step = input.ConsumeIntegralInRange(0, 7);
         if (step == 0) client.LeaveRoom(input.ConsumeBool());
-        server.mouth->Deliver({step == 1 ? Encode(notice::Joined{.actor = 2, .master = 1, .players = {{1}, {2}}})
-                                         : input.ConsumeRandomLengthString()});
+        server.mouth->Deliver({step == 1
+                                   ? Encode(notice::Joined{.actor = 2, .master = 1, .players = {{1}, {2}}})
+                                   : input.ConsumeRandomLengthString()});
         client.Service();
         REQUIRE(client.LocalPlayer().isLocal);
         client.CreateObject("", {});

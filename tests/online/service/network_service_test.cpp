@@ -1,6 +1,7 @@
 #include "online/service/network_service.h"
 
 #include "core/locator.h"
+#include "engine/platform/platform.h"
 #include "online/service/multiplayer.h"
 #include "support/app/app.h"
 #include "support/app/room_servers.h"
@@ -25,9 +26,12 @@ protected:
         service->OnJoinRoomSuccess.Subscribe(*this, note("joined"));
         service->OnJoinRoomFail.Subscribe(*this, note("failed"));
         service->OnPlayerLeft.Subscribe(*this, note("left"));
-        service->OnOtherPlayerEntered.Subscribe(*this, [this](auto& name) { heard_.push_back(name + " entered"); });
-        service->OnOtherPlayerLeft.Subscribe(*this, [this](int actor) { heard_.push_back(fmt::format("{} left", actor)); });
-        service->OnOtherPlayerLeftName.Subscribe(*this, [this](auto& name) { heard_.push_back(name + " left"); });
+        service->OnOtherPlayerEntered.Subscribe(*this,
+                                                [this](auto& name) { heard_.push_back(name + " entered"); });
+        service->OnOtherPlayerLeft.Subscribe(
+            *this, [this](int actor) { heard_.push_back(fmt::format("{} left", actor)); });
+        service->OnOtherPlayerLeftName.Subscribe(*this,
+                                                 [this](auto& name) { heard_.push_back(name + " left"); });
         service->SetPlayerName("Ann");
         service->Connect();
         EXPECT_EQ(Heard(), Lines{"connected"});
@@ -99,7 +103,8 @@ TEST_F(NetworkService, HostsAPrivateRoomUnderAFreshCode) {
 
 TEST_F(NetworkService, APublicSearchMeetsOnlyTheSameBoardAndSize) {
     const auto open = [&](const char* name, const char* board, std::uint8_t size) {
-        world.AddPlayer(name).CreateRoom(name, {.maxPlayers = size, .properties = {{"mn", board}}, .listedKeys = {"mn"}});
+        world.AddPlayer(name).CreateRoom(
+            name, {.maxPlayers = size, .properties = {{"mn", board}}, .listedKeys = {"mn"}});
     };
     open("other board", "JungleTheme", 4);
     open("other size", "SnowTheme", 2);
@@ -179,7 +184,9 @@ struct Marker final : Component, INetworkInstantiated, INetworkState {
 struct ObjectWatcher final : rooms::Listener {
     Lines seen;
     void OnObjectCreated(const rooms::NetworkObject& object) override { seen.push_back(object.templateName); }
-    void OnObjectUpdated(int, const rooms::Value& state) override { seen.push_back(std::to_string(*state.At<int>(0))); }
+    void OnObjectUpdated(int, const rooms::Value& state) override {
+        seen.push_back(std::to_string(*state.At<int>(0)));
+    }
     void OnObjectDestroyed(int) override { seen.emplace_back("destroyed"); }
 };
 

@@ -19,7 +19,8 @@ TEST(RealServer, FramesThatRaceAheadStillConnectInTimeAndSigtermEndsItCleanly) {
     App app({.server = server.Address()});
     app.StepUntil("the services", [] { return Locator::NetworkService != nullptr; });
     Locator::NetworkService->Connect();
-    app.StepUntil("the connection", [] { return Locator::NetworkService->IsConnected(); }, 10);
+    app.StepUntil(
+        "the connection", [] { return Locator::NetworkService->IsConnected(); }, 10);
     Locator::NetworkService->CreateCustomRoom();
     app.WaitFor("actor", 1, 10);
 
@@ -38,7 +39,8 @@ TEST(RealServer, RefusesABadFlagAndATakenPort) {
 
 // Asking by connecting would keep the server awake.
 bool IsTaken(std::uint16_t port) {
-    ChildProcess rival("pellamora-server", {"--listen", fmt::format("127.0.0.1:{}", port)}, /*readsErrorsToo=*/true);
+    ChildProcess rival("pellamora-server", {"--listen", fmt::format("127.0.0.1:{}", port)},
+                       /*readsErrorsToo=*/true);
     const bool isTaken = !rival.ReadLine().value_or("").starts_with("Listening");
     if (!isTaken) rival.Signal(SIGTERM);
     rival.Finish();

@@ -13,8 +13,8 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-#include <netinet/tcp.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -55,12 +55,14 @@ public:
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             dup2(output[1], STDOUT_FILENO);
-            execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--max-connections", "1000000", nullptr);
+            execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--max-connections", "1000000",
+                  nullptr);
             _exit(1);
         }
         close(output[1]);
         char line[512] = {};
-        Require(read(output[0], line, sizeof line - 1) > 0 && sscanf(line, "Listening on ws://127.0.0.1:%hu", &port) == 1,
+        Require(read(output[0], line, sizeof line - 1) > 0 &&
+                    sscanf(line, "Listening on ws://127.0.0.1:%hu", &port) == 1,
                 "starting the server");
     }
     ~ServerUnderLoad() { kill(pid_, SIGTERM); }
@@ -71,7 +73,8 @@ public:
     double CpuSeconds() const {
         clockid_t clock{};
         timespec time{};
-        Require(clock_getcpuclockid(pid_, &clock) == 0 && clock_gettime(clock, &time) == 0, "reading CPU time");
+        Require(clock_getcpuclockid(pid_, &clock) == 0 && clock_gettime(clock, &time) == 0,
+                "reading CPU time");
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
     }
 
@@ -98,10 +101,23 @@ public:
         const int on = 1;
         Require(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0, "connect");
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        Write("GET / HTTP/1.1\r\nHost: load\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-              "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        Write(
+            "GET / HTTP/1.1\r\nHost: load\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    }
+
+    void Enter(const std::string& room, bool isHost) {
         while (!unread_.ends_with("\r\n\r\n")) Fill();
         unread_ = std::string();
+        Send(request::Hello{kProtocolVersion, Role::Player, "load"});
+        Send(isHost ? Request(request::CreateRoom{"Player", room, {.properties = {{"mn", "JungleTheme"}}}})
+                    : Request(request::JoinRoom{"Player", room}));
+    }
+
+    void AwaitSeat() {
+        for (bool isSeated = false; !isSeated;) {
+            Read([&](const Notice& notice) { isSeated |= std::holds_alternative<notice::Joined>(notice); });
+        }
     }
 
     void Send(const Request& request) { WriteFrame('\x82', Encode(request)); }
@@ -116,7 +132,8 @@ public:
             const std::size_t length = header == 2 ? byte(1) : byte(2) << 8 | byte(3);
             if (unread_.size() < header + length) return;
             if (byte(0) == 0x89) WriteFrame('\x8a', {});
-            if (byte(0) == 0x82) handle(DecodeNotice(std::string_view(unread_).substr(header, length)).value());
+            if (byte(0) == 0x82)
+                handle(DecodeNotice(std::string_view(unread_).substr(header, length)).value());
             unread_.erase(0, header + length);
         }
     }
@@ -125,7 +142,7 @@ private:
     void Fill() {
         char buffer[4096];
         const ssize_t size = recv(socket, buffer, sizeof buffer, 0);
-        Require(size > 0, "the server closed a connection");
+        if (size <= 0) throw std::runtime_error("the server closed a connection");
         unread_.append(buffer, size);
     }
 
@@ -145,26 +162,30 @@ private:
 // Some of the rooms, played by one thread.
 class Crowd {
 public:
-    Crowd(const Plan& plan, int roomCount) : plan_(plan), roomCount_(roomCount), seats_(roomCount * plan.players) {}
+    Crowd(const Plan& plan, int roomCount)
+        : plan_(plan), roomCount_(roomCount), seats_(roomCount * plan.players) {}
 
     long sent = 0;
     long disordered = 0;
     std::vector<int> latencies;  // in microseconds, one for each delivery
 
+    // In batches, to fill the server's rounds; between them the seated answer their pings.
     void Gather(std::uint16_t port, int firstRoom) {
-        for (int i = 0; i < std::ssize(seats_); ++i) {
-            Seat& seat = seats_[i];
-            const std::string room = std::to_string(firstRoom + i / plan_.players);
-            seat.Open(port);
-            seat.Send(request::Hello{kProtocolVersion, Role::Player, "load"});
-            seat.Send(i % plan_.players == 0 ? Request(request::CreateRoom{"Player", room, {.properties = {{"mn", "JungleTheme"}}}})
-                                             : Request(request::JoinRoom{"Player", room}));
-            for (bool isSeated = false; !isSeated;) {
-                seat.Read([&](const Notice& notice) { isSeated |= std::holds_alternative<notice::Joined>(notice); });
+        constexpr int kBatch = 32;
+        for (int player = 0; player < plan_.players; ++player) {
+            for (int first = 0; first < roomCount_; first += kBatch) {
+                const int end = std::min(first + kBatch, roomCount_);
+                for (int room = first; room < end; ++room) SeatOf(room, player).Open(port);
+                for (int room = first; room < end; ++room)
+                    SeatOf(room, player).Enter(std::to_string(firstRoom + room), player == 0);
+                for (int room = first; room < end; ++room) {
+                    Seat& seat = SeatOf(room, player);
+                    seat.AwaitSeat();
+                    epoll_event interest{EPOLLIN, {.ptr = &seat}};
+                    epoll_ctl(epoll_, EPOLL_CTL_ADD, seat.socket, &interest);
+                }
+                Listen(0s);
             }
-            epoll_event interest{EPOLLIN, {.ptr = &seat}};
-            epoll_ctl(epoll_, EPOLL_CTL_ADD, seat.socket, &interest);
-            if (i % 256 == 0) Listen(0s);
         }
     }
 
@@ -179,9 +200,11 @@ public:
 
         const auto start = Clock::now();
         while (sent < total) {
-            for (int burst = 0; burst < 64 && sent < total && Clock::now() >= start + sent * gap; ++burst, ++sent) {
-                Seat& seat = seats_[order[sent % roomCount_] * plan_.players + sent / roomCount_ % plan_.players];
-                seat.Send(request::RaiseEvent{.code = 1, .content = Table{{"turn", ++seat.sent}, {"move", 6}, {"at", Microseconds()}}});
+            for (int burst = 0; burst < 64 && sent < total && Clock::now() >= start + sent * gap;
+                 ++burst, ++sent) {
+                Seat& seat = SeatOf(order[sent % roomCount_], sent / roomCount_ % plan_.players);
+                seat.Send(request::RaiseEvent{
+                    .code = 1, .content = Table{{"turn", ++seat.sent}, {"move", 6}, {"at", Microseconds()}}});
             }
             Listen(start + sent * gap - Clock::now());
         }
@@ -190,6 +213,8 @@ public:
     }
 
 private:
+    Seat& SeatOf(long room, long player) { return seats_[room * plan_.players + player]; }
+
     void Listen(Seconds patience) {
         const timespec timeout{0, std::clamp(std::lround(patience / 1ns), 0L, 999'999'999L)};
         epoll_event ready[256];
@@ -237,17 +262,19 @@ bool Measure(const Plan& plan, const std::string& program) {
     }
     std::ranges::sort(latencies);
     const auto delivered = static_cast<double>(latencies.size());
-    const auto percentile = [&](double part) { return latencies.at(std::lround(part * (delivered - 1))) / 1000.0; };
+    const auto percentile = [&](double part) {
+        return latencies.at(std::lround(part * (delivered - 1))) / 1000.0;
+    };
     const int connections = share * plan.threads * plan.players;
 
-    fmt::print("delivered   {} events in {:.1f} s, {:.0f} a second; {} lost, {} out of order\n", latencies.size(),
-               elapsed, delivered / elapsed, expected - std::ssize(latencies), disordered);
+    fmt::print("delivered   {} events in {:.1f} s, {:.0f} a second; {} lost, {} out of order\n",
+               latencies.size(), elapsed, delivered / elapsed, expected - std::ssize(latencies), disordered);
     fmt::print("server CPU  {:.1f} us for each delivered event, {:.0f}% of a core\n", cpu / delivered * 1e6,
                cpu / elapsed * 100);
-    fmt::print("memory      {:.1f} KiB for each of {} connections\n", (server.ResidentKiB() - idleKiB) / connections,
-               connections);
-    fmt::print("latency     p50 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n", percentile(0.5), percentile(0.99),
-               percentile(1));
+    fmt::print("memory      {:.1f} KiB for each of {} connections\n",
+               (server.ResidentKiB() - idleKiB) / connections, connections);
+    fmt::print("latency     p50 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n", percentile(0.5),
+               percentile(0.99), percentile(1));
     return expected == std::ssize(latencies) && disordered == 0;
 }
 
