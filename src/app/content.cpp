@@ -6,6 +6,7 @@
 #include "tankgame/views/scenes.h"
 #include "ui/home/home_views.h"
 #include "ui/match/views/match_views.h"
+#include "ui/menus/views/menu_views.h"
 
 namespace pellamora {
 
@@ -13,6 +14,7 @@ namespace pellamora {
 void RegisterContent() {
     RegisterMainTemplate();
     RegisterHomeViews();
+    RegisterMenuViews();
     RegisterGameplayViews();
     RegisterMatchViews();
     RegisterMapViews();

@@ -7,6 +7,7 @@
 #include "online/service/relay_network_service.h"
 #include "ui/audio/audio_service.h"
 #include "ui/framework/menu_ui_service.h"
+#include "ui/menus/menu_state.h"
 
 namespace pellamora {
 
@@ -41,6 +42,7 @@ void Locator::ReleaseServices() {
 GameStateProvider::GameStateProvider(GameStateMananger& manager) {
     GameState_Init = std::make_unique<Init>(manager, *this);
     GameState_InitDebug = std::make_unique<InitDebug>(manager, *this);
+    GameState_Menu = std::make_unique<Menu>(manager, *this);
     GameState_LoadSinglePlayer = std::make_unique<LoadSingleplayer>(manager, *this);
     GameState_GameplaySingleplayer = std::make_unique<GameplaySingleplayer>(manager, *this);
 }

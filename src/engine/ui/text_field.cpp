@@ -40,6 +40,7 @@ void TextField::OnCreate() {
 }
 
 void TextField::OnUpdate() {
+    if (!wasFocused_) allSelected_ = selectsOnFocus && IsFocused() && !value_.empty();
     for (const InputState::Typing& typing : std::vector(Input().Typed())) {
         if (IsFocused()) std::visit([this](const auto& each) { Apply(each); }, typing);
     }
@@ -60,10 +61,15 @@ std::string TextField::Acceptable(std::string_view text, std::size_t alreadyTher
 }
 
 void TextField::Apply(const std::string& typed) {
+    if (std::exchange(allSelected_, false)) return Replace(0, utf8::Length(value_), Acceptable(typed, 0));
     Replace(caretIndex_, caretIndex_, Acceptable(typed, utf8::Length(value_)));
 }
 
 void TextField::Apply(Key key) {
+    // The space key comes as text too, and a paste is typed.
+    if (key != Key::Space && key != Key::Paste && std::exchange(allSelected_, false)) {
+        if (key == Key::Backspace || key == Key::Delete) return Replace(0, utf8::Length(value_), "");
+    }
     const std::size_t before = caretIndex_ - (caretIndex_ > 0 ? 1 : 0);
     const std::size_t after = std::min(caretIndex_ + 1, utf8::Length(value_));
     caretMovedAt_ = Time().RealNow();
@@ -93,6 +99,7 @@ void TextField::Replace(std::size_t from, std::size_t to, std::string_view with)
 void TextField::PlaceCaretAtPointer() {
     caretMovedAt_ = Time().RealNow();
     caretIndex_ = utf8::Length(value_);
+    allSelected_ = false;
     // The tap that gives the field the keyboard leaves the caret at the end, ready to go on typing.
     if (!label || !wasFocused_) return;
     const Rect rect = label->Object().LocalRect();
@@ -110,10 +117,18 @@ void TextField::Show() {
 
     caret->SetActive(focused &&
                      std::fmod(Time().RealNow() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds * 0.6);
-    if (!focused) return;
+    if (focused) ShowCaret();
+}
+
+void TextField::ShowCaret() {
     const Rect rect = label->Object().LocalRect();
-    caret->transform.position.x =
-        label->TopLeftIn(rect).x + label->BlockIn(rect).CaretX(caretIndex_) - rect.Centre().x;
+    const TextBlock& block = label->BlockIn(rect);
+    const float x = allSelected_ ? block.Size().x / 2 : block.CaretX(caretIndex_);
+    caret->transform.position.x = label->TopLeftIn(rect).x + x - rect.Centre().x;
+    // A selection is the caret, stretched over the text.
+    caret->transform.scale.x = allSelected_ ? block.Size().x / caret->Size().x + 2 : 1;
+    caret->opacity = allSelected_ ? 0.25f : 1;
+    if (allSelected_) caret->SetActive(true);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
     /// In characters; 0 for no limit but a generous one of its own.
     int characterLimit = 0;
     bool digitsOnly = false;
+    /// When it gets the keyboard its whole text is selected, so that typing replaces it.
+    bool selectsOnFocus = false;
 
     /// Its views: the text, what shows while that is empty, and the caret, a child of the text's object.
     Handle<Text> label;
@@ -45,11 +47,13 @@ private:
     void Replace(std::size_t from, std::size_t to, std::string_view with);
     void PlaceCaretAtPointer();
     void Show();
+    void ShowCaret();
 
     std::string value_;
     std::size_t caretIndex_ = 0;
     double caretMovedAt_ = 0;
     bool wasFocused_ = false;
+    bool allSelected_ = false;
 };
 
 }  // namespace engine

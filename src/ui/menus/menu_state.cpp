@@ -1,0 +1,54 @@
+#include "ui/menus/menu_state.h"
+
+#include "core/locator.h"
+#include "engine/storage/preferences.h"
+#include "publisher/ads/ad_loader.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/framework/ui_service.h"
+#include "ui/match/popup_quit_match.h"
+#include "ui/menus/customization.h"
+#include "ui/menus/pass_and_play_ui.h"
+#include "ui/menus/vs_computer_ui.h"
+
+namespace pellamora {
+namespace {
+
+constexpr std::array kLocalStarts{&PassAndPlayUi::OnStartGame, &VsComputerUi::OnStartGame,
+                                  &CustomizationScreen::OnStartGame};
+
+void OpenFirstScreen() {
+    if (std::exchange(PopupQuitMatch::fromQuit, false)) {
+        Locator::UiService->SwitchToScreen(ScreenType::LevelSelection);
+        AdMobAdLoader::ShowInterstitialAd();
+    } else {
+        Locator::UiService->SwitchToScreen(ScreenType::MainMenu);
+    }
+}
+
+}  // namespace
+
+void Menu::Enter() {
+    for (Event<>* start : kLocalStarts) start->Subscribe(*this, &Menu::StartLocalMatch);
+    OpenFirstScreen();
+    // It lies over the first screen, and the UI service does not know of it.
+    if (Prefs().GetInt("FirstPlay_TutorialSceneLoad") <= 0)
+        Templates().Instantiate("UI/Screens/CustomizationScreen");
+}
+
+void Menu::Exit() {
+    for (Event<>* start : kLocalStarts) start->Unsubscribe(*this);
+}
+
+void Menu::StartLocalMatch() {
+    PlayButtonSound(AudioManager::btnPlay);
+    gameStateMananger.SwitchGameState(*gameStateProvider.GameState_LoadSinglePlayer);
+}
+
+void MenuController::OnStart() {
+    StartRoutine(AudioManager::instance->ChangeBgMusic(Scenes().Active().Name()));
+    const GameStateProvider& states = *Locator::GameStateProvider;
+    Locator::GameStateMananger->SwitchGameState(Locator::DebugSettings->IsDebug ? *states.GameState_InitDebug
+                                                                                : *states.GameState_Init);
+}
+
+}  // namespace pellamora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/framework/screen.h"
+
+namespace pellamora {
+
+/// A screen between the main menu and a match. Its back button and the back key lead to the main menu.
+class SetupScreen : public CustomScreen {
+public:
+    void OnClick_Back();
+
+protected:
+    using CustomScreen::CustomScreen;
+
+    /// The back key is read late, so that a panel which lies over the screen can take the press first.
+    void OnLateUpdate() override;
+};
+
+}  // namespace pellamora
