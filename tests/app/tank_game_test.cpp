@@ -4,6 +4,7 @@
 
 #include "device/review/desktop_review.h"
 #include "engine/scene/scenes.h"
+#include "support/app/road.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ class WholeTankGame : public testing::TestWithParam<GameCase> {};
 TEST_P(WholeTankGame, RunsToThePodiumAndReplaysFromScratch) {
     const GameCase& game = GetParam();
     App app({.seed = static_cast<int>(game.teams) + 10});
-    OpenTankHome(app);
+    LaunchIntoBrastow(app);
     StartTankGame(app, game.mode, 1);
+    app.Step(3);  // Until the music has faded in.
     const Json start = app.State();
     ASSERT_EQ(start["tanks"]["steps"].size(), game.teams);
 
@@ -37,7 +39,7 @@ TEST_P(WholeTankGame, RunsToThePodiumAndReplaysFromScratch) {
     ASSERT_NE(engine::Scenes().FindComponent<device::ReviewDialog>(), nullptr);
     app.Back();
     app.TapWhenReady("Replay");
-    app.Step(1.1);
+    app.Step(4);
     for (const char* key : {"tanks", "objects", "routines"}) EXPECT_EQ(app.State()[key], start[key]) << key;
     EXPECT_EQ(app.Logged(std::string("value> ") + game.analytics), 4)
         << "started, completed, replayed, started";

@@ -1,11 +1,13 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
+#include "support/app/road.h"
 #include "support/app/tank_game.h"
 #include "tankgame/objects.h"
 #include "tankgame/sound/audio_fade_controller.h"
 #include "tankgame/sound/sfx_controller.h"
 #include "tankgame/sound/ui_sound_controller.h"
+#include "ui/audio/audio_manager.h"
 
 namespace pellamora::Brastow {
 namespace {
@@ -18,8 +20,10 @@ bool IsHeard(const Handle<AudioSource>& source) {
 
 TEST(TankHome, TheBackKeyStepsOutOneLevelAtATimeAndTakesTheLastingObjectsWithIt) {
     App app;
-    OpenTankHome(app);
+    LaunchIntoBrastow(app);
     StartTankGame(app, "Quick3");
+    const Handle<AudioSource> appMusic = AudioManager::instance->SourceOf(SoundType::BgMusics, "MainBg");
+    EXPECT_FALSE(IsHeard(appMusic));
     app.Back();
     app.WaitFor("scene", kHomeScene, 1);
 
@@ -28,11 +32,12 @@ TEST(TankHome, TheBackKeyStepsOutOneLevelAtATimeAndTakesTheLastingObjectsWithIt)
     app.Back();
     app.Step(0.5);
     EXPECT_FALSE(app.CanTap("Mode:Quick2"));
-    if (!Scenes().IsRegistered("Menu")) return;
     app.Back();
     app.WaitFor("scene", "Menu", 1);
     EXPECT_EQ(FindShown("MusicGameObject"), nullptr);
     EXPECT_EQ(FindShown("TransitionManager"), nullptr);
+    app.Step(3);
+    EXPECT_TRUE(IsHeard(appMusic));
 }
 
 TEST(TankHome, TheCarouselStopsAtItsEndsAndPicksThePlayersColour) {
@@ -91,10 +96,9 @@ TEST(TankHome, FewStarsOpenAnEncodedMailAndManyTheStore) {
 
 TEST(TankSound, EachSceneHasItsMusicAndTheSwitchesSilenceWhatTheyShould) {
     App app;
-    app.Step(0.1);
-    OpenTankHome(app);
-    EXPECT_EQ(IsHeard(UISoundController::UISource), Prefs().GetInt("isMusicOn") != 0);
-    Prefs().SetInt("isMusicOn", 1);
+    LaunchIntoBrastow(app);
+    app.Step(1);
+    EXPECT_TRUE(IsHeard(UISoundController::UISource));
 
     EXPECT_FALSE(app.CanTap("SFX"));
     app.Tap("Settings");
