@@ -1,0 +1,72 @@
+// Every main board: the time until its first frame is drawn, and a frame while the view scrolls over it.
+
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "board/map/map.h"
+#include "board/map/views/map_views.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+
+namespace pellamora {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60;
+const Vec2 kScreen{540, 960};
+
+class BoardOnScreen {
+public:
+    BoardOnScreen(const std::string& board, const std::string& background) {
+        RegisterMapViews();
+        Scenes().Load(board, LoadMode::Additive);
+        engine_.Step(kFrameSeconds);
+        Templates().Instantiate("Backgrounds/Background" + background);
+        size_ = Scenes().FindComponent<Map>()->MapData.WorldSize;
+        camera_ = Scenes().Active().AddObject("Camera").Add<Camera>(size_.x / Camera::Aspect() / 2);
+    }
+
+    /// Up the board and down again.
+    void Frame() {
+        const float reach = std::max(0.0f, size_.y / 2 - camera_->orthographicSize);
+        camera_->Object().transform.position.y = size_.y / 2 - reach * static_cast<float>(std::cos(Time().Now()));
+        engine_.Step(kFrameSeconds);
+        engine_.Draw(screen_.Buffer());
+    }
+
+private:
+    Engine engine_{{.assetsFolder = PELLAMORA_SOURCE_ASSETS,
+                    .dataFolder = std::filesystem::temp_directory_path(),
+                    .screenSize = kScreen}};
+    Screenshot screen_{kScreen};
+    Handle<Camera> camera_;
+    Vec2 size_;
+};
+
+void LoadBoard(benchmark::State& state, const std::string& board, const std::string& background) {
+    for ([[maybe_unused]] auto load : state) BoardOnScreen(board, background).Frame();
+}
+
+void ScrollBoard(benchmark::State& state, const std::string& board, const std::string& background) {
+    BoardOnScreen view(board, background);
+    view.Frame();
+    for ([[maybe_unused]] auto frame : state) view.Frame();
+}
+
+const bool kRegistered = [] {
+    const std::pair<std::string, std::string> boards[] = {
+        {"JungleTheme", "Jungle"},       {"SnowTheme", "Snow"},    {"EgyptTheme", "Egypt"}, {"ValleyTheme", "Valley"},
+        {"ChristmasTheme", "Christmas"}, {"BasicTheme", "Valley"}, {"MegaTheme", "Dummy"}};
+    for (const auto& [board, background] : boards) {
+        // Once only: a second load would find the drawings parsed.
+        benchmark::RegisterBenchmark(("LoadBoard/" + board).c_str(), LoadBoard, board, background)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ScrollBoard/" + board).c_str(), ScrollBoard, board, background)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace pellamora
