@@ -1,8 +1,16 @@
 #include "board/map/map.h"
 
 #include "board/obstacles/move_to_obstacle.h"
+#include "board/states/gameplay_singleplayer.h"
+#include "online/service/network_view.h"
+#include "publisher/ads/ad_loader.h"
 
 namespace pellamora {
+namespace {
+
+constexpr float kBannerShift = 2.5f;
+
+}  // namespace
 
 void Map::OnCreate() {
     for (int number = 0; number <= MapData.MapSize; ++number) {
@@ -13,6 +21,12 @@ void Map::OnCreate() {
         moveToObstacles_.push_back(obstacle);
         GetBlock(obstacle->StartBlockIndex()).AddObstacle(*obstacle);
     }
+}
+
+void Map::OnStart() {
+    GameplaySingleplayer::OnGameComponentsLoaded.Subscribe(*this, &Map::OnGameComponentsLoaded);
+    AdMobAdLoader::OnBannerAdLoaded.Subscribe(*this, &Map::HandleOnBannerAdLoaded);
+    if (const auto* view = Object().Get<NetworkView>(); view && !view->IsMine()) Object().SetActive(false);
 }
 
 void Map::UpdateMap(int current, int next) {
@@ -52,9 +66,9 @@ std::vector<int> Map::RandomObstaclesArrayGenerator() const {
 }
 
 void Map::RandomObstacles(const std::vector<int>& randomArr) {
-    for (int place = 0; IMoveToObstacle * obstacle : moveToObstacles_) {
-        const bool listed = std::ranges::count(randomArr, place++) > 0;
-        if (obstacle->transform().tag == kSnakeTag) ShowSnake(*obstacle, !listed);
+    for (int place = 0; place < std::ssize(moveToObstacles_); ++place) {
+        IMoveToObstacle& obstacle = *moveToObstacles_[place];
+        if (obstacle.transform().tag == kSnakeTag) ShowSnake(obstacle, !std::ranges::count(randomArr, place));
     }
 }
 
@@ -67,6 +81,20 @@ void Map::ShowSnake(IMoveToObstacle& snake, bool shown) {
     } else if (!head.MoveToObstacle()) {
         head.AddObstacle(snake);
     }
+}
+
+void Map::OnGameComponentsLoaded() {
+    if (AdMobAdLoader::bannerAdDisplayed) {
+        shifted_ = true;
+    } else {
+        MapData.MapCenter.y += kBannerShift;
+    }
+}
+
+void Map::HandleOnBannerAdLoaded() {
+    if (!AdMobAdLoader::bannerAdDisplayed || shifted_) return;
+    MapData.MapCenter.y -= kBannerShift;
+    shifted_ = true;
 }
 
 }  // namespace pellamora

@@ -44,6 +44,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     Routine UpdateMapCo(int current, int next);

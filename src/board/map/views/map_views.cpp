@@ -16,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_block.h"
 #include "engine/ui/image.h"
+#include "online/service/network_view.h"
 
 namespace pellamora {
 namespace {
@@ -132,6 +133,7 @@ void RegisterBackground(const std::string& name, const std::string& theme) {
 void BuildBoard(GameObject& root, const BoardDefinition& board) {
     AddGround(root, board.look);
     root.Add<Map>(DataOf(board, AddCells(root, board)));
+    root.Add<NetworkView>();  // Local: every player builds a board of their own.
 
     GameObject& props = root.AddChild("Props");
     for (const PropDefinition& prop : board.look.props) AddProp(props, prop, board.look);
