@@ -16,7 +16,8 @@ using BoardBalance = testing_support::EngineTest;
 /// One piece's way through one match. Obstacles get used up and cable cars turn round as it goes.
 class Race {
 public:
-    Race(const BoardDefinition& board, bool computer, int cell) : board_(board), computer_(computer), cell_(cell) {
+    Race(const BoardDefinition& board, bool computer, int cell)
+        : board_(board), computer_(computer), cell_(cell) {
         for (const ObstacleDefinition& obstacle : board.obstacles) obstacles_[obstacle.from] = obstacle;
     }
 
@@ -30,7 +31,8 @@ public:
 private:
     int Roll() {
         if (++rolls_ > kRollsBeforeHelp && cell_ == 0) return kSix;
-        if (board_.goal - cell_ <= kNearGoal && ++rollsNearGoal_ > kRollsBeforeHelp) return board_.goal - cell_;
+        if (board_.goal - cell_ <= kNearGoal && ++rollsNearGoal_ > kRollsBeforeHelp)
+            return board_.goal - cell_;
         const DiceNumbers& tables = DiceNumbers::Tables();
         const auto& table = computer_                   ? tables.AiFinalStageArr
                             : cell_ < board_.finalStage ? tables.InitialStageArr
@@ -43,7 +45,8 @@ private:
         if (!obstacles_.contains(cell)) return;
         const ObstacleDefinition obstacle = obstacles_[cell];
         cell_ = obstacle.to;
-        if (obstacle.kind == ObstacleKind::JetPack || obstacle.kind == ObstacleKind::CableCar) obstacles_.erase(cell);
+        if (obstacle.kind == ObstacleKind::JetPack || obstacle.kind == ObstacleKind::CableCar)
+            obstacles_.erase(cell);
         if (obstacle.kind == ObstacleKind::CableCar) obstacles_[cell_] = {obstacle.kind, cell_, cell};
     }
 

@@ -15,6 +15,7 @@
 namespace pellamora {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 
 /// Cell 3 lies exactly one step above cell 2, and cell 4 half a unit more than that above cell 3.
@@ -143,7 +144,8 @@ TEST_F(MapTest, RandomSnakesComeAndGoButNotUnderAPiece) {
 
 TEST_F(MapTest, TheCentreMakesRoomForTheBannerOnce) {
     // b: a banner is up already, B: one loads, L: the pieces are loaded.
-    const std::pair<std::string, float> cases[] = {{"L", 2.5f}, {"LB", 0}, {"LBB", 0}, {"bLB", 0}, {"BL", -2.5f}};
+    const std::pair<std::string, float> cases[] = {
+        {"L", 2.5f}, {"LB", 0}, {"LBB", 0}, {"bLB", 0}, {"BL", -2.5f}};
     for (const auto& [events, shift] : cases) {
         const Map& map = NewMap();
         AdMobAdLoader::bannerAdDisplayed = false;

@@ -29,7 +29,8 @@ public:
     /// Up the board and down again.
     void Frame() {
         const float reach = std::max(0.0f, size_.y / 2 - camera_->orthographicSize);
-        camera_->Object().transform.position.y = size_.y / 2 - reach * static_cast<float>(std::cos(Time().Now()));
+        camera_->Object().transform.position.y =
+            size_.y / 2 - reach * static_cast<float>(std::cos(Time().Now()));
         engine_.Step(kFrameSeconds);
         engine_.Draw(screen_.Buffer());
     }
@@ -55,8 +56,9 @@ void ScrollBoard(benchmark::State& state, const std::string& board, const std::s
 
 const bool kRegistered = [] {
     const std::pair<std::string, std::string> boards[] = {
-        {"JungleTheme", "Jungle"},       {"SnowTheme", "Snow"},    {"EgyptTheme", "Egypt"}, {"ValleyTheme", "Valley"},
-        {"ChristmasTheme", "Christmas"}, {"BasicTheme", "Valley"}, {"MegaTheme", "Dummy"}};
+        {"JungleTheme", "Jungle"}, {"SnowTheme", "Snow"},           {"EgyptTheme", "Egypt"},
+        {"ValleyTheme", "Valley"}, {"ChristmasTheme", "Christmas"}, {"BasicTheme", "Valley"},
+        {"MegaTheme", "Dummy"}};
     for (const auto& [board, background] : boards) {
         // Once only: a second load would find the drawings parsed.
         benchmark::RegisterBenchmark(("LoadBoard/" + board).c_str(), LoadBoard, board, background)
