@@ -1,6 +1,7 @@
 #include "board/obstacles/extra_turn.h"
 
 #include "board/map/map.h"
+#include "board/match.h"
 
 namespace pellamora {
 

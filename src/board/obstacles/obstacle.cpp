@@ -2,7 +2,7 @@
 
 #include "board/camera/player_camera.h"
 #include "board/map/map.h"
-#include "board/map/map_service.h"
+#include "board/match.h"
 #include "board/piece/player.h"
 #include "board/players/player_service.h"
 #include "core/game_state.h"
@@ -12,10 +12,6 @@
 #include "engine/storage/preferences.h"
 
 namespace pellamora {
-
-Map& Obstacle::MatchMap() {
-    return *Locator::MapService->GetMap();
-}
 
 IBlock& Obstacle::StartBlock() const {
     return MatchMap().GetBlock(startBlockIndex);

@@ -13,7 +13,6 @@ class ClipPlayer;
 namespace pellamora {
 
 class IBlock;
-class Map;
 class PlayerCamera;
 
 /// An obstacle between two cells of the match's map.
@@ -31,7 +30,6 @@ public:
 protected:
     static constexpr float kFocusSeconds = 0.5f;
 
-    static Map& MatchMap();
     IBlock& StartBlock() const;
     IBlock& EndBlock() const;
     void PutOnEndBlock(Player& player);

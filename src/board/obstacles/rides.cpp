@@ -1,6 +1,7 @@
 #include "board/obstacles/rides.h"
 
 #include "board/map/map.h"
+#include "board/match.h"
 #include "board/obstacles/views/avatars.h"
 #include "board/piece/player.h"
 #include "engine/animation/clip_player.h"
