@@ -3,13 +3,13 @@
 #include "board/map/map.h"
 #include "board/match.h"
 #include "board/obstacles/gate.h"
+#include "board/obstacles/player_obstacle_check.h"
 #include "board/obstacles/rides.h"
 #include "board/obstacles/snake.h"
 #include "board/obstacles/views/obstacle_views.h"
 #include "board/piece/player.h"
 #include "board/piece/player_data_updater.h"
 #include "board/piece/player_movement.h"
-#include "board/obstacles/player_obstacle_check.h"
 #include "board/players/player_service.h"
 #include "core/locator.h"
 #include "core/sorting_layers.h"
@@ -84,7 +84,9 @@ protected:
     static int Turn() { return Locator::PlayerService->CurrentPlayerId; }
     static IMoveToObstacle* On(int cell) { return MatchMap().GetBlock(cell).MoveToObstacle(); }
     static ClipPlayer& ClipOf(const Obstacle& obstacle) { return *obstacle.Object().Get<ClipPlayer>(); }
-    bool IsAt(const GameObject& object, int cell) const { return Length(Vec2(object.Position()) - board.cells[cell]) < 0.01f; }
+    bool IsAt(const GameObject& object, int cell) const {
+        return Length(Vec2(object.Position()) - board.cells[cell]) < 0.01f;
+    }
 
     testing_support::App app;
     BoardDefinition board;
@@ -92,9 +94,9 @@ protected:
 
 TEST_F(Obstacles, EachKindLeavesThePieceInSightOnItsEndCell) {
     const std::vector<std::tuple<ObstacleKind, int, int>> cases{
-        {Kind::Snake, 30, 3}, {Kind::Ladder, 5, 28},    {Kind::Lava, 20, 4},    {Kind::Spike, 21, 6},
-        {Kind::Spring, 7, 26}, {Kind::JetPack, 8, 37}, {Kind::CableCar, 9, 34},
-        {Kind::Ride, 36, 11},  {Kind::Scorpion, 17, 15}, {Kind::StepDown, 23, 14}};
+        {Kind::Snake, 30, 3},     {Kind::Ladder, 5, 28},   {Kind::Lava, 20, 4},     {Kind::Spike, 21, 6},
+        {Kind::Spring, 7, 26},    {Kind::JetPack, 8, 37},  {Kind::CableCar, 9, 34}, {Kind::Ride, 36, 11},
+        {Kind::Scorpion, 17, 15}, {Kind::StepDown, 23, 14}};
     for (const auto& [kind, from, to] : cases) {
         SCOPED_TRACE(Plant(kind, from, to).Kind());
         const int turn = Turn();

@@ -18,13 +18,13 @@ void RideView::ShowSigns(bool shown) {
 }
 
 void RideView::OnLateUpdate() {
-    const bool riding = vehicle_->IsPlaying() && !vehicle_->ClipPalette().empty();
-    if (riding != riding_) SetRiding(riding);
+    const std::string_view playing = vehicle_->IsPlaying() ? vehicle_->ClipName() : "";
+    const bool riding = !playing.empty() && !vehicle_->ClipPalette().empty();
+    if (std::exchange(playing_, playing) != playing) SetRiding(riding);
     if (riding) FollowClip();
 }
 
 void RideView::SetRiding(bool riding) {
-    riding_ = riding;
     vehicle_->sorting.layer = rider_->sorting.layer = riding ? layer::Effects : layer::Character;
     rider_->Object().SetActive(riding);
     if (riding) {

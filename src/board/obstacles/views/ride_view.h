@@ -29,7 +29,7 @@ private:
     Handle<ClipPlayer> vehicle_;
     Handle<Animator> rider_;
     Handle<GameObject> signs_;
-    bool riding_ = false;
+    std::string_view playing_;
 };
 
 }  // namespace pellamora
