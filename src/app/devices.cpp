@@ -7,6 +7,7 @@
 #include "device/links/system_links.h"
 #include "device/review/desktop_review.h"
 #include "device/share/desktop_share_sheet.h"
+#include "publisher/views/device_views.h"
 
 namespace pellamora {
 
@@ -18,11 +19,11 @@ void InstallDesktopServices(device::Services& services) {
     services.links = std::make_unique<SystemLinks>(launch.driven ? "" : "xdg-open");
     services.http = std::make_unique<CurlClient>(
         CurlClient::Settings{.offline = launch.driven && launch.server.empty(), .patient = launch.driven});
-    services.ads = MakeHouseAds({}, *services.links);
+    services.ads = MakeHouseAds(publisher::HouseAds(), *services.links);
     services.tableAnalytics = std::make_unique<FileAnalytics>(analytics / "first.jsonl");
     services.pairAnalytics = std::make_unique<FileAnalytics>(analytics / "second.jsonl");
-    services.shareSheet = std::make_unique<DesktopShareSheet>([](auto&, auto&) {}, *services.links);
-    services.review = std::make_unique<DesktopReview>([](auto&, auto&) {}, *services.links,
+    services.shareSheet = std::make_unique<DesktopShareSheet>(publisher::BuildShareSheet, *services.links);
+    services.review = std::make_unique<DesktopReview>(publisher::BuildReviewPrompt, *services.links,
                                                       AppSettings()["links"]["android_store"].Text());
 }
 

@@ -6,7 +6,7 @@
 
 namespace device {
 
-/// An ad on the screen. A full-screen one takes the back key, and silences and stops the app below it.
+/// An ad on the screen. A full-screen one takes the back key; the game and its music go on below it.
 class AdScreen final : public engine::Component {
 public:
     enum class Form { Banner, Interstitial, Rewarded };

@@ -44,7 +44,7 @@ void AdMobAdLoader::OnCreate() {
 }
 
 void AdMobAdLoader::OnUpdate() {
-    // The ad source itself gives the sound back as it was.
+    // No ad touches the music, so there is nothing to restore.
     if (std::exchange(interstitialAdClosed_, false)) Log("music on");
 }
 

@@ -1,8 +1,10 @@
 #include "publisher/ads/native_banner.h"
 
+#include "core/sorting_layers.h"
 #include "engine/platform/platform.h"
 #include "publisher/ads/ad_loader.h"
 #include "publisher/single_instance.h"
+#include "ui/match/transition_ui.h"
 
 namespace pellamora {
 
@@ -16,6 +18,24 @@ void AdmobNativeBanner::HandleOnUnifiedNativeAdLoaded(std::shared_ptr<device::Na
     nativeDisplayed = true;
     NativeBannerAd->SetActive(true);
     if (AdMobAdLoader::bannerAdDisplayed) AdMobAdLoader::HideBannerAd();
+}
+
+void NativeBanner::OnUpdate() {
+    if (Scenes().Active().Name() == "Gameplay" && !changed2_) {
+        changed2_ = true;
+        UseCamera();
+        if (TransitionUi::snakeTransitionstarted) Object().Get<Canvas>()->sorting = {layer::Banner};
+    } else if (!camera_) {
+        changed2_ = false;
+        UseCamera();
+        // The menus need no camera, and would say so in every frame.
+        if (camera_) Log("blank camera");
+    }
+}
+
+void NativeBanner::UseCamera() {
+    camera_ = Camera::Main();
+    Object().Get<Canvas>()->sorting = {layer::Popup, -1};
 }
 
 void NativeBannerAdHandler::OnCreate() {

@@ -2,6 +2,7 @@
 
 // The native banner, which takes the place of the standard one and is renewed now and then.
 
+#include "engine/render/camera.h"
 #include "publisher/ads/native_slot.h"
 
 namespace pellamora {
@@ -24,6 +25,21 @@ protected:
     void OnEnable() override { Log("banner OnEnable"); }
     void OnStart() override;
     void HandleOnUnifiedNativeAdLoaded(std::shared_ptr<device::NativeAd> ad) override;
+};
+
+/// On the native banner's canvas. With a camera the canvas lies among the scene's, below its popups; as an
+/// overlay, which it is in a match entered through the transition, it lies above them all.
+class NativeBanner final : public Component {
+protected:
+    void OnCreate() override { Object().SetActive(false); }
+    void OnUpdate() override;
+
+private:
+    void UseCamera();
+
+    Handle<Camera> camera_;
+    /// It has been set up for "Gameplay".
+    bool changed2_ = false;
 };
 
 /// Replaces the native banner at intervals, without a gap. Lives across scenes.

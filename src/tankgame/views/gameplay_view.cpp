@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "publisher/views/native_ad_views.h"
 #include "tankgame/play/add_delay.h"
 #include "tankgame/play/camera.h"
 #include "tankgame/play/game_link.h"
@@ -76,6 +77,7 @@ void BuildExitPanel(Scene& scene, ExitController& exit) {
     exit.exitPanel = root;
     exit.snlAd = AddOwnAd(panel, slot, exit);
     exit.nativeAd_Panel = Box(panel, "NativeAd_Panel", slot);
+    publisher::AddTankExitAd(*exit.nativeAd_Panel);
     TextButton(panel, "Yes", Tr("Yes"), "exit", At(kBottom, {-195, 165}, {360, 160}), kRed)
         .OnClick(exit, &ExitController::onYesClick);
     TextButton(panel, "No", Tr("No"), "play", At(kBottom, {195, 165}, {360, 160}))
