@@ -11,6 +11,7 @@
 #include "board/obstacles/views/drawings.h"
 #include "board/obstacles/views/ride_view.h"
 #include "board/obstacles/views/snake_view.h"
+#include "board/obstacles/views/spotlight.h"
 #include "core/sorting_layers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
@@ -87,6 +88,7 @@ template <class Runner>
 Runner& AddFixture(const Site& site, const std::string& rig) {
     auto& runner = AddRig<Runner>(site.group, rig, site.from);
     runner.Object().transform.scale = Vec2(kFixtureScale);
+    runner.Object().template Add<Spotlight>(runner, "idle");
     return runner;
 }
 
@@ -121,12 +123,14 @@ void TriggerOnArrival(Obstacle& obstacle, Animator& animator, const char* trigge
     obstacle.pieceArrived.Subscribe(animator, [&animator, trigger] { animator.SetTrigger(trigger); });
 }
 
-/// A trap moves the piece in one step, so smoke covers both ends.
+/// A trap moves the piece in one step, which smoke covers.
+void AddSmoke(const Site& site, Obstacle& trap, Vec2 at) {
+    TriggerOnArrival(trap, AddRig<Animator>(site.group, "puff", at, {layer::Effects}), "Puff");
+}
+
 void DressTrap(const Site& site, Obstacle& trap) {
     AddTrail(site, Curve::Arch(site.from, site.to, 0.25f * std::abs(site.to.x - site.from.x)));
-    for (const Vec2& end : {site.from, site.to}) {
-        TriggerOnArrival(trap, AddRig<Animator>(site.group, "puff", end, {layer::Effects}), "Puff");
-    }
+    AddSmoke(site, trap, site.to);
 }
 
 template <class Kind>
@@ -152,6 +156,12 @@ void BuildScorpion(const Site& site) {
     DressTrap(site, scorpion);
 }
 
+void BuildStepDown(const Site& site) {
+    Obstacle& trapdoor = BuildClipObstacle<PowerStepDown>(site, "step_down");
+    DressTrap(site, trapdoor);
+    AddSmoke(site, trapdoor, site.from);
+}
+
 void BuildSnake(const Site& site) {
     const std::vector<DataNode> skins = site.Look()["snakes"].Items();
     if (skins.empty()) site.Look()["snakes"].Fail("must name a palette");
@@ -166,6 +176,7 @@ void BuildSnake(const Site& site) {
     auto& head = AddRig<Animator>(site.group, "snakes/" + site.obstacle.look, site.from, kSnakeHead);
     head.Object().transform.scale = Vec2(0.68f);
     head.SetPalettes(skin);
+    head.Object().Add<Spotlight>(head, "Idle");
 
     site.group.tag = Map::kSnakeTag;
     site.group.Add<Snake>(site.obstacle.from, site.obstacle.to, head);
@@ -219,7 +230,7 @@ void Build(const Site& site) {
         case ObstacleKind::Spike: return BuildInstantTrap<Spike>(site, "spike");
         case ObstacleKind::Scorpion: return BuildScorpion(site);
         case ObstacleKind::StepDown:
-            return DressTrap(site, BuildClipObstacle<PowerStepDown>(site, "step_down"));
+            return BuildStepDown(site);
         case ObstacleKind::ExtraTurn: BuildClipObstacle<ExtraTurn>(site, "extra_turn"); return;
         case ObstacleKind::Spring:
             return BuildRide<Spring>(site, {"spring", "spring", 1.6f, 1.6f},

@@ -5,8 +5,6 @@
 namespace pellamora {
 namespace {
 
-/// Over the cell numbers, and still behind the pieces.
-constexpr int kBitingOrder = -60;
 /// The width, in world units, at which the bulge's picture joins the body.
 constexpr float kBulgeNeck = 0.32f;
 constexpr float kSmallestBulge = 0.6f;
@@ -14,12 +12,10 @@ constexpr float kSmallestBulge = 0.6f;
 }  // namespace
 
 SnakeView::SnakeView(Curve spine, Animator& head, GameObject& bulge)
-    : spine_(std::move(spine)), head_(head), bulge_(bulge), restingOrder_(head.sorting.order) {}
+    : spine_(std::move(spine)), head_(head), bulge_(bulge) {}
 
 void SnakeView::OnLateUpdate() {
-    const bool resting = head_->ClipName() == "Idle";
-    head_->sorting.order = resting ? restingOrder_ : kBitingOrder;
-    bulge_->SetActive(!resting && head_->IsPartShown("meal"));
+    bulge_->SetActive(head_->ClipName() == "Swallow" && head_->IsPartShown("meal"));
     if (bulge_->IsActive()) PlaceBulge(head_->PartTransform("meal").origin.x / 100);
 }
 

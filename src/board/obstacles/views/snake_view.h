@@ -20,7 +20,6 @@ private:
     Curve spine_;
     Handle<Animator> head_;
     Handle<GameObject> bulge_;
-    int restingOrder_;
 };
 
 }  // namespace pellamora
