@@ -31,7 +31,7 @@ protected:
         testing_support::LaunchIntoMatch(app, {.board = "JungleTheme"});
         board = LoadBoard("JungleTheme");
         app.WaitFor("screen", nullptr);
-        if (app.CanTap("CloseTutorial")) app.Tap("CloseTutorial");
+        testing_support::TapPastAds(app, "CloseTutorial");
         for (const auto& block : MatchMap().Blocks()) block->RemoveObstacle();
     }
 

@@ -229,8 +229,7 @@ void Build(const Site& site) {
         case ObstacleKind::Lava: return BuildInstantTrap<Lava>(site, "lava");
         case ObstacleKind::Spike: return BuildInstantTrap<Spike>(site, "spike");
         case ObstacleKind::Scorpion: return BuildScorpion(site);
-        case ObstacleKind::StepDown:
-            return BuildStepDown(site);
+        case ObstacleKind::StepDown: return BuildStepDown(site);
         case ObstacleKind::ExtraTurn: BuildClipObstacle<ExtraTurn>(site, "extra_turn"); return;
         case ObstacleKind::Spring:
             return BuildRide<Spring>(site, {"spring", "spring", 1.6f, 1.6f},
