@@ -26,7 +26,7 @@ constexpr Sorting kPropSorting{layer::Board, 1};
 /// Over the obstacles, so that none hides a number, and under the pieces.
 constexpr Sorting kNumberSorting{layer::Character, -100};
 
-constexpr Vec2 kSlotDistances{0.22f, 0.38f};
+constexpr Vec2 kSlotDistances{0.36f, 0.52f};
 constexpr Vec2 kBackgroundSize{1440, 2520};
 constexpr char kTestTemplate[] = "Effects/TestStar";
 
