@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kConsentKey = "AgreedPrivacy";
 
 void OpenMakersPage(std::string_view path) {
-    device::Links().Open(AppSettings()["links"]["site"].Text() + std::string(path));
+    device::Links().Open(WebAddress(AppSettings()["links"]["site"]) + std::string(path));
 }
 
 }  // namespace

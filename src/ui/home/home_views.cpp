@@ -17,7 +17,7 @@ using namespace kit;
 using namespace menus;
 using enum AvatarColor;
 
-constexpr Vec2 kLogoPlace{0, 620};
+constexpr Vec2 kLogoPlace{0, 660};
 
 /// Fills its bar in the time that the boot takes.
 class LoadingProgress final : public Component {
@@ -52,17 +52,17 @@ void Sparkles(GameObject& parent, Vec2 place, Vec2 area) {
 
 /// The four characters at play on a corner of a board.
 void Playground(GameObject& parent) {
-    GameObject& scene = Box(parent, "Playground", At(kCentre, {0, -30}));
+    GameObject& scene = Box(parent, "Playground", At(kCentre, {0, -20}));
     Animated(scene, "home/playground", "Idle", {});
-    Character(scene, "egypt", Yellow, "Cheer", {-290, 112}, 0.88f);
-    Character(scene, "valley", Green, "Wave", {372, -250}, 1, true);
-    Character(scene, "snow", Blue, "Idle_Front", {-330, -262}, 1);
-    Character(scene, "jungle", Red, "Wave", {-30, -300}, 1.2f);
+    Character(scene, "egypt", Yellow, "Cheer", {-310, 112}, 0.88f);
+    Character(scene, "valley", Green, "Wave", {372, -272}, 1, true);
+    Character(scene, "snow", Blue, "Idle_Front", {-366, -272}, 1);
+    Character(scene, "jungle", Red, "Wave", {0, -304}, 1.2f);
     Sparkles(scene, {0, 500}, {1000, 600});
 }
 
 Button& PlayButton(GameObject& parent) {
-    Button& button = BareButton(parent, "Play", At(kCentre, {0, -510}, {620, 210}));
+    Button& button = BareButton(parent, "Play", At(kCentre, {0, -540}, {620, 210}));
     button.disabledOpacity = 1;
     GameObject& pulse = Box(*button.face, "Pulse", Fill());
     pulse.Add<Sway>(Sway::Reach{.scale = 0.025f}, 1.5f);
@@ -70,13 +70,13 @@ Button& PlayButton(GameObject& parent) {
     tint._playBtnSwfClip = Animated(pulse, "home/play", "Idle", {});
     tint._hoverColor = Color::Hex(0xfff6c8);
     tint._pressedColor = Color::Hex(0xc4ccc4);
-    Label(pulse, Tr("Play"), Inset(210, 16, 60, 40), Outlined(96, kOrange));
+    Label(pulse, Tr("Play"), Inset(224, 16, 56, 40), Outlined(96, kOrange));
     return button;
 }
 
 /// Each icon shows once the cross-promotion has given it a picture.
 GameObject& OtherApps(GameObject& parent) {
-    GameObject& row = Row(parent, "otherApps", At(kBottom, {0, kBannerHeight + 100}, {800, 150}), 44);
+    GameObject& row = Row(parent, "otherApps", At(kBottom, {0, kBannerHeight + 92}, {800, 150}), 44);
     for (int index = 0; index < 4; ++index) {
         GameObject& icon = Box(row, fmt::format("OtherApp:{}", index + 1), Sized({150, 150}));
         icon.Add<Image>().SetEnabled(false);

@@ -16,7 +16,12 @@ void CustomizationWindow::ChangeSprite(int colorNo) {
 
 void CustomizationWindow::OnUpdate() {
     ApplyStoredColor();
-    if (Input().TakeBackPress()) Object().SetActive(false);
+    if (Input().TakeBackPress()) Hide();
+}
+
+void CustomizationWindow::Hide() {
+    Object().SetActive(false);
+    hidden.Raise();
 }
 
 void CustomizationScreen::OnUpdate() {

@@ -12,6 +12,7 @@ public:
     /// The characters below it are dressed in the chosen colour too.
     Handle<GameObject> costumizationwindow;
     PerColor<Sprite> bgimages;
+    Event<> hidden;
 
     void ChangeSprite(int colorNo) override;
 
@@ -19,6 +20,8 @@ protected:
     void OnEnable() override { ApplyStoredColor(); }
     void OnStart() override { SetDefaultPlayerName(); }
     void OnUpdate() override;
+
+    void Hide();
 };
 
 /// Greets a new player over the main menu, and leads into the tutorial.
@@ -38,7 +41,7 @@ protected:
 class PlayerCostomization final : public CustomizationWindow {
 public:
     void Onclick_avatarselect() { Object().SetActive(true); }
-    void Onclick_done() { Object().SetActive(false); }
+    void Onclick_done() { Hide(); }
 
 protected:
     void OnCreate() override { Object().SetActive(false); }

@@ -75,7 +75,7 @@ void DisableScreen::Disablescreen() {
 }
 
 void DisableScreen::OpenMoreApp() {
-    device::Links().Open(AppSettings()["links"]["other_app"].Text());
+    device::Links().Open(WebAddress(AppSettings()["links"]["other_app"]));
 }
 
 void DisableScreen::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include "core/locator.h"
 #include "engine/storage/preferences.h"
+#include "online/service/room_client.h"
 #include "publisher/ads/ad_loader.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/framework/ui_service.h"
@@ -28,6 +29,7 @@ void OpenFirstScreen() {
 }  // namespace
 
 void Menu::Enter() {
+    ListenTo(RoomClient());
     for (Event<>* start : kLocalStarts) start->Subscribe(*this, &Menu::StartLocalMatch);
     OpenFirstScreen();
     // It lies over the first screen, and the UI service does not know of it.
@@ -36,12 +38,35 @@ void Menu::Enter() {
 }
 
 void Menu::Exit() {
+    StopListening();
     for (Event<>* start : kLocalStarts) start->Unsubscribe(*this);
 }
 
 void Menu::StartLocalMatch() {
     PlayButtonSound(AudioManager::btnPlay);
     gameStateMananger.SwitchGameState(*gameStateProvider.GameState_LoadSinglePlayer);
+}
+
+void Menu::StartPublicMatch() {
+    PlayButtonSound(AudioManager::btnPlay);
+    gameStateMananger.SwitchGameState(*gameStateProvider.GameState_LoadMultiplayer);
+}
+
+void Menu::StartFriendsMatch() {
+    PlayButtonSound(AudioManager::btnPlay);
+    SendNetworkEvent(NetworkEvent::ON_HOST_READY, rooms::Receivers::All, {});
+}
+
+void Menu::SendNetworkEvent(NetworkEvent code, rooms::Receivers receivers, rooms::Value content) {
+    RoomClient().RaiseEvent(CodeOf(code), std::move(content), receivers);
+}
+
+void Menu::OnEvent(const rooms::Event& event) {
+    // From any player: a room that fills up starts by itself on every device.
+    if (event.code != CodeOf(NetworkEvent::ON_HOST_READY) || !RoomClient().InRoom()) return;
+    // This state stays current at home and in the tank game, whose rooms have events of their own.
+    if (Scenes().Active().Name() != "Menu") return;
+    gameStateMananger.SwitchGameState(*gameStateProvider.GameState_LoadMultiplayer);
 }
 
 void MenuController::OnStart() {

@@ -16,23 +16,31 @@ constexpr Vec2 kSmallCard{296, 280};
 /// Unlocked by sharing the app, where the variants take an ad.
 constexpr std::string_view kSharedBoard = "MegaTheme";
 
-/// Glides a group to the height that its layout element asks for, and turns its arrow.
+/// Glides a group to the height that its layout element asks for: the tray slides out from under the header.
 class FoldMotion final : public Component {
 public:
-    explicit FoldMotion(GameObject& arrow) : arrow_(arrow) {}
+    FoldMotion(GameObject& tray, GameObject& arrow)
+        : tray_(tray), arrow_(arrow), trayHeight_(tray.transform.size.y) {}
 
 protected:
     void OnUpdate() override {
         constexpr float kFolded = FoldoutLevelSelection::kFoldedHeight;
         constexpr float kUnfolded = FoldoutLevelSelection::kUnfoldedHeight;
+        constexpr float kPixelsPerSecond = 1000;
         float& height = Object().transform.size.y;
-        height =
-            Lerp(height, Object().Get<LayoutElement>()->preferredLength, Clamp01(14 * Time().RealDelta()));
-        arrow_->transform.rotation = std::round(180 * (kUnfolded - height) / (kUnfolded - kFolded));
+        const float reach = kPixelsPerSecond * Time().RealDelta();
+        height += std::clamp(Object().Get<LayoutElement>()->preferredLength - height, -reach, reach);
+
+        const float out = (height - kFolded) / (kUnfolded - kFolded);
+        tray_->SetActive(out > 0.2f);
+        tray_->transform.size.y = trayHeight_ * out;
+        arrow_->transform.rotation = 180 * (1 - out);
     }
 
 private:
+    Handle<GameObject> tray_;
     Handle<GameObject> arrow_;
+    float trayHeight_;
 };
 
 /// Shades a board's picture. Only the padlock's tag takes taps; the rest fall through to the board.
@@ -44,15 +52,18 @@ Button& LockOverlay(GameObject& picture, const std::string& mapName) {
         BareButton(picture, "Lock:" + mapName, At(kBottom, {0, height / 2 + 18}, {size.x - 44, height}));
 
     GameObject& shade = Box(lock.Object(), "Shade", At(kBottom, {0, size.y / 2 - 18}, size - 20.0f));
-    shade.Add<Image>(kDim.WithAlpha(0.42f));
+    shade.Add<Image>(kDim.WithAlpha(0.36f));
     shade.SetSiblingIndex(0);
     Picture(shade, "menus/padlock", At(kTopRight, Vec2(-0.24f, -0.29f) * size.y, Vec2(size.y * 0.46f)));
+
+    // Above the frame and below the emblem, which tells what there is to unlock.
+    lock.Object().SetSiblingIndex(2);
 
     lock.face->Add<Image>(shapes::Plate(kYellow, height / 2));
     Icon(*lock.face, byShare ? "share" : "video", At(kLeft, {height * 0.62f, 0}, Vec2(height * 0.7f)),
          kYellow);
     Label(*lock.face, Tr(byShare ? "Share" : "Watch to unlock"), Inset(height * 1.05f, 0, 20, 4),
-          Outlined(32, kYellow));
+          {.size = 32, .color = kInk});
     return lock;
 }
 
@@ -80,21 +91,25 @@ void BoardCard(GameObject& parent, LevelSelectionUi& screen, const std::string& 
             .OnClick(screen, &LevelSelectionUi::OnClick_SelectLevel, mapName);
 }
 
-DisableScreen& CoveringPanel(LevelSelectionUi& screen, std::string name) {
-    auto& panel = Box(screen.Object(), std::move(name), Fill()).Add<DisableScreen>();
+DisableScreen& CoveringPanel(LevelSelectionUi& screen, std::string name, std::string_view backdrop) {
+    GameObject& page = Box(screen.Object(), std::move(name), Fill());
+    page.Add<Image>(Sprite(backdrop), Image::Fit::Cover);
+    page.Add<PointerTarget>();
+    page.SetActive(false);
+    auto& panel = page.Add<DisableScreen>();
     panel.avatarSelectionButton = screen.avatarSelectionButton;
     panel.backButton = screen.backButton;
     return panel;
 }
 
 DisableScreen& ThemePanel(LevelSelectionUi& screen, const BoardTheme& theme) {
-    DisableScreen& panel = CoveringPanel(screen, fmt::format("LS_{}", theme.word));
+    DisableScreen& panel = CoveringPanel(screen, fmt::format("LS_{}", theme.word),
+                                         fmt::format("backgrounds/{}", theme.background));
     GameObject& page = panel.Object();
-    page.Add<Image>(Sprite(fmt::format("backgrounds/{}", theme.background)), Image::Fit::Cover);
-    page.Add<PointerTarget>();
-    page.SetActive(false);
     PageTitle(page, Tr(theme.word), theme.hue);
     BackButton(page).OnClick(panel, &DisableScreen::Disablescreen);
+    IconButton(page, "MoreApps", "gift", At(kTopRight, {-100, -110}, {124, 138}), kPurple)
+        .OnClick(&DisableScreen::OpenMoreApp);
 
     GameObject& stage = Stage(page);
     GameObject& grid = Grid(stage, "Boards", At(kCentre, {0, 180}, {1000, 980}), 2, 30);
@@ -112,8 +127,9 @@ DisableScreen& ThemePanel(LevelSelectionUi& screen, const BoardTheme& theme) {
 void SingleBoardsGroup(GameObject& column, LevelSelectionUi& screen) {
     GameObject& group = Box(column, "SingleBoards", Sized({990, FoldoutLevelSelection::kUnfoldedHeight}));
     group.Add<LayoutElement>().preferredLength = FoldoutLevelSelection::kUnfoldedHeight;
-    // The tray reaches beyond the group's own height by what its rim and the cards' shadows need.
-    GameObject& tray = Shape(group, "Tray", Inset(0, 20, 0, -56), shapes::Plate(kNight, 44)).Object();
+    GameObject& tray =
+        Shape(group, "Tray", At(kTop, {0, -20}, {990, 436}), shapes::Plate(kNight, 44)).Object();
+    tray.transform.pivot = kTop;
     GameObject& window = Box(tray, "Window", Fill(8));
     window.clipsChildren = true;
     GameObject& row = Row(window, "Boards", At(kTop, {0, -106 - kSmallCard.y / 2}, {960, kSmallCard.y}), 22);
@@ -122,20 +138,19 @@ void SingleBoardsGroup(GameObject& column, LevelSelectionUi& screen) {
 
     Button& header =
         TextButton(group, "MoreBoards", Tr("More boards"), "", At(kTop, {0, -56}, {990, 120}), kPurple);
-    group.Add<FoldMotion>(Icon(*header.face, "up", At(kRight, {-70, 0}, {64, 64}), kPurple).Object());
+    group.Add<FoldMotion>(tray, Icon(*header.face, "up", At(kRight, {-70, 0}, {64, 64}), kPurple).Object());
     auto& foldout = header.Object().Add<FoldoutLevelSelection>();
     foldout.layoutElement = group.Get<LayoutElement>();
     header.OnClick(foldout, &FoldoutLevelSelection::OnPointerClick);
 }
 
 void CustomizationPanel(LevelSelectionUi& screen) {
-    DisableScreen& background = CoveringPanel(screen, "Customization_BgPanel");
-    background.Object().SetActive(false);
+    DisableScreen& background = CoveringPanel(screen, "Customization_BgPanel", "menus/meadow");
     // Beside the background, not below it: it must be active once, to hide itself.
-    GameObject& panel = Box(screen.Object(), "Customization", Fill());
-    BuildCustomizationPanel(panel).OnClick(background, &DisableScreen::Disablescreen);
+    PlayerCostomization& panel = BuildCustomizationPanel(Box(screen.Object(), "Customization", Fill()));
+    panel.hidden.Subscribe(background, &DisableScreen::Disablescreen);
     screen.avatarSelectionButton->OnClick(background, &DisableScreen::Enablescreen)
-        .OnClick(*panel.Get<PlayerCostomization>(), &PlayerCostomization::Onclick_avatarselect);
+        .OnClick(panel, &PlayerCostomization::Onclick_avatarselect);
 }
 
 }  // namespace

@@ -99,6 +99,18 @@ Button& ModeCard(GameObject& grid, const Mode& mode) {
     return card;
 }
 
+/// The rail that the settings slide along, which reaches down to the lowest of them.
+class Rail final : public Component {
+public:
+    explicit Rail(GameObject& lowest) : lowest_(lowest) {}
+
+protected:
+    void OnLateUpdate() override { Object().transform.size.y = 166 - lowest_->transform.position.y; }
+
+private:
+    Handle<GameObject> lowest_;
+};
+
 Button& Switch(GameObject& panel, const char* id, std::string_view icon, float y) {
     Button& button = IconButton(panel, id, icon, At(kCentre, {0, y}, {124, 138}), kYellow);
     button.Object().name = fmt::format("Button{}", id);
@@ -110,10 +122,15 @@ void SettingsFoldOut(GameObject& root) {
     GameObject& corner = Box(root, "Settings", At(kTopRight, {-100, -110}));
     script.panelSettings = Box(corner, "PanelSettings", Sized({}));
     script.panelSettings->SetActive(false);
+    GameObject& rail =
+        Shape(*script.panelSettings, "Rail", At(kCentre, {0, 80}, {152, 166}), shapes::Plate(kNight, 76))
+            .Object();
+    rail.transform.pivot = kTop;
     script.btnSound = Switch(*script.panelSettings, "Sound", "sound", -300)
                           .OnClick(script, &SettingsButtonScript::OnClick_Buttons, "sound");
     script.btnMusic = Switch(*script.panelSettings, "Music", "music", -150)
                           .OnClick(script, &SettingsButtonScript::OnClick_Buttons, "music");
+    rail.Add<Rail>(script.btnSound->Object());
     script.btnSettings = Switch(corner, "Settings", "gear", 0);
     script.musicOnSprite = IconSprite("music", kYellow);
     script.musicOffSprite = IconSprite("music-off", kRed);
@@ -128,8 +145,8 @@ void BuildMainMenu(GameObject& root) {
     SkyPage(root);
     // The cards end 200 above the banner, which leaves that strip to the more-apps button.
     screen.mainPanel = Stage(root);
-    Animated(*screen.mainPanel, "home/logo", "Idle", {0, 822}, 0.62f);
-    GameObject& grid = Grid(*screen.mainPanel, "Modes", At(kCentre, {0, 10}, {1000, 1290}), 2, 28);
+    Animated(*screen.mainPanel, "home/logo", "Idle", {0, 802}, 0.62f);
+    GameObject& grid = Grid(*screen.mainPanel, "Modes", At(kCentre, {0, 14}, {1000, 1290}), 2, 28);
     for (float delay = 0; const Mode& mode : kModes)
         ModeCard(grid, mode)
             .OnClick(screen, mode.action)

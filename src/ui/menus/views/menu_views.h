@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "engine/ui/button.h"
 
 namespace pellamora {
+
+class PlayerCostomization;
 
 /// The scene "Menu" and the templates of its screens.
 void RegisterMenuViews();
@@ -15,8 +16,8 @@ void BuildLevelSelection(GameObject& root);
 void BuildVsComputer(GameObject& root);
 void BuildPassAndPlay(GameObject& root);
 void BuildCustomizationScreen(GameObject& root);
-/// The name-and-colour panel of the board selection. Returns its done button.
-Button& BuildCustomizationPanel(GameObject& panel);
+/// The name-and-colour panel of the board selection.
+PlayerCostomization& BuildCustomizationPanel(GameObject& panel);
 
 }  // namespace menus
 }  // namespace pellamora

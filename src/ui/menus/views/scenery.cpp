@@ -67,7 +67,7 @@ void SkyPage(GameObject& root) {
 }
 
 Text& PageTitle(GameObject& screen, std::string title, const Hue& hue) {
-    return Ribbon(screen, std::move(title), At(kTop, {0, -120}, {720, 150}), hue);
+    return Ribbon(screen, std::move(title), At(kTop, {0, -120}, {700, 150}), hue);
 }
 
 GameObject& BoardPicture(GameObject& parent, std::string_view mapName, const Transform& place,
@@ -77,7 +77,7 @@ GameObject& BoardPicture(GameObject& parent, std::string_view mapName, const Tra
     Picture(box, "previews/" + ThemeOf(mapName).MapName(), Fill(8)).fit = Image::Fit::Stretch;
     Shape(box, "Frame", Fill(), shapes::Ring(frame.outline, 20, 12));
     if (const std::string_view emblem = VariantOf(mapName).emblem; !emblem.empty()) {
-        const float side = place.size.y * 0.62f;
+        const float side = place.size.y * 0.56f;
         Picture(box, fmt::format("menus/emblems#{}", emblem),
                 At(kTopLeft, Vec2(0.42f, -0.42f) * side, Vec2(side)));
     }

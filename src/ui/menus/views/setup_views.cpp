@@ -99,10 +99,11 @@ void BuildCustomizationScreen(GameObject& root) {
     screen.LoadingImage = LoadingVeil(root);
 }
 
-Button& BuildCustomizationPanel(GameObject& panel) {
+PlayerCostomization& BuildCustomizationPanel(GameObject& panel) {
     auto& form = panel.Add<PlayerCostomization>();
-    return ProfileDialog(form, Tr("Name and colour"), {layer::Screen, 1})
+    ProfileDialog(form, Tr("Name and colour"), {layer::Screen, 1})
         .OnClick(form, &PlayerCostomization::Onclick_done);
+    return form;
 }
 
 }  // namespace pellamora::menus
