@@ -3,6 +3,7 @@
 #include "board/obstacles/views/avatars.h"
 #include "board/states/gameplay_view.h"
 #include "core/main_object.h"
+#include "publisher/views/scene_views.h"
 #include "tankgame/views/scenes.h"
 #include "ui/home/home_views.h"
 #include "ui/match/views/match_views.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterMatchViews();
     RegisterMapViews();
     RegisterAvatarTemplates();
+    publisher::RegisterTemplates();
     Brastow::RegisterTankViews();
 }
 

@@ -4,6 +4,7 @@
 
 #include "device/ads/ad_source.h"
 #include "device/analytics/analytics.h"
+#include "device/bridge/bridge.h"
 #include "device/http/http_client.h"
 #include "device/links/link_opener.h"
 #include "device/review/review_service.h"
@@ -21,6 +22,8 @@ struct Services : engine::Subsystem<Services> {
     std::unique_ptr<IPairAnalytics> pairAnalytics;
     std::unique_ptr<IShareSheet> shareSheet;
     std::unique_ptr<IReviewService> review;
+    /// Where plugins are found.
+    bridge::Runtime classes;
 };
 
 inline ILinkOpener& Links() {

@@ -14,6 +14,7 @@
 #include "core/app_settings.h"
 #include "engine/render/particles.h"
 #include "online/service/network_view.h"
+#include "publisher/views/scene_views.h"
 #include "ui/kit/widgets.h"
 
 namespace pellamora {
@@ -106,6 +107,7 @@ void BuildGameplay(Scene& scene) {
     placeholder.Add<TempCameraGameplayScene>();
 
     BuildConfetti(scene.AddObject("Confetti"));
+    publisher::AddLeavePanel(scene);
     if (!Launch().developer) return;
     BuildDiceOverride(scene.AddObject("DiceOverride"));
     Templates().Instantiate("StatsUi", &scene.AddObject("Stats"));

@@ -10,11 +10,6 @@
 namespace device {
 namespace {
 
-std::string Lowered(std::string text) {
-    for (char& each : text) each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
-    return text;
-}
-
 /// The parser that also fetches, so that what is checked is what is reached.
 class Url {
 public:
@@ -35,6 +30,12 @@ private:
 
 }  // namespace
 
+std::string Lowered(std::string_view text) {
+    std::string lowered;
+    for (const unsigned char each : text) lowered += static_cast<char>(std::tolower(each));
+    return lowered;
+}
+
 std::string SchemeOf(std::string_view address) {
     const std::size_t colon = address.find(':');
     if (colon == address.npos ||
@@ -43,7 +44,7 @@ std::string SchemeOf(std::string_view address) {
     const std::string_view scheme = address.substr(0, colon);
     const bool wellFormed = std::ranges::all_of(
         scheme, [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
-    return wellFormed ? Lowered(std::string(scheme)) : "";
+    return wellFormed ? Lowered(scheme) : "";
 }
 
 std::string HostOf(std::string_view address) {

@@ -17,5 +17,6 @@ inline bool IsWebAddress(std::string_view address) {
 /// What `link` stands for on the page at `base`; empty when it cannot be made out.
 std::string ResolveLink(const std::string& base, const std::string& link);
 std::string PercentEncoded(std::string_view text);
+std::string Lowered(std::string_view text);
 
 }  // namespace device

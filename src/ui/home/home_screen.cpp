@@ -8,11 +8,14 @@
 #include "engine/storage/preferences.h"
 #include "publisher/ads/ad_loader.h"
 #include "publisher/ads/native_exit.h"
-#include "publisher/promotion/more_apps_thumb.h"
+#include "publisher/plugin/more_apps_thumb.h"
+#include "publisher/promotion/morvex_more_apps.h"
 #include "ui/audio/audio_manager.h"
 
 namespace pellamora {
 namespace {
+
+using WendralPlugin::MoreAppsThumb;
 
 constexpr std::string_view kConsentKey = "AgreedPrivacy";
 
@@ -30,8 +33,9 @@ void HomeScreen::OnStart() {
     Log("{}", Platform().DataFolder());
     Prefs().SetString("AdvetisementStatus", "personalized");
     if (std::exchange(gameStart, true)) {
-        if (NativeAdExit) NativeAdExit->SetActive(true);
+        NativeAdExit->SetActive(true);
         homePanel->SetActive(true);
+        Morvexmoreapps::Instance->ShowMorvexmoreApps();
     } else {
         StartRoutine(Boot());
     }
@@ -55,6 +59,7 @@ Routine HomeScreen::Boot() {
     ShowLoading(false);
     if (Prefs().HasKey(kConsentKey)) {
         LoadAds();
+        Morvexmoreapps::Instance->ShowMorvexmoreApps();
     } else {
         privacyPolicyPopup->SetActive(true);
     }
@@ -77,8 +82,8 @@ void HomeScreen::InitializeMain() {
 
 void HomeScreen::LoadAds() {
     AdMobAdLoader::LoadAds();
-    if (NativeAdBanner) NativeAdBanner->SetActive(true);
-    if (NativeAdExit) NativeAdExit->SetActive(true);
+    NativeAdBanner->SetActive(true);
+    NativeAdExit->SetActive(true);
 }
 
 void HomeScreen::OnClick_Play() {
@@ -116,11 +121,12 @@ void HomeScreen::OpenDefault(const std::string& url) {
 }
 
 void HomeScreen::OnBackKey() {
+    Morvexmoreapps& promotion = *Morvexmoreapps::Instance;
+    if (promotion.IsMoreAppsBeingDisplayed()) return promotion.RemoveMorvexmoreApps();
     if (initialGameLoaded && !Scenes().IsLeaving()) ShowPoupExit();
 }
 
 void HomeScreen::ShowPoupExit() {
-    if (!NativeExit::Instance) return;
     NativeExit& panel = *NativeExit::Instance;
     if (panel.IsOpen()) {
         panel.Close();

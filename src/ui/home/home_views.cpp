@@ -3,6 +3,7 @@
 #include "core/app_settings.h"
 #include "engine/animation/tween.h"
 #include "engine/render/particles.h"
+#include "publisher/views/scene_views.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/home/device_back.h"
 #include "ui/home/home_screen.h"
@@ -153,6 +154,7 @@ void BuildHome(Scene& scene) {
     HomePanel(home);
     LoadingPanel(home);
     ConsentPopup(home);
+    publisher::AddToHome(scene, home);
 }
 
 }  // namespace

@@ -7,14 +7,13 @@
 #include "online/service/network_service.h"
 #include "publisher/ads/ad_loader.h"
 #include "publisher/analytics/init_flurry.h"
+#include "publisher/plugin/plugin_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/framework/ui_service.h"
 #include "ui/match/player_hud.h"
 
 namespace pellamora {
 namespace {
-
-constexpr std::string_view kPromotionTemplate = "moreAppCanvasNew";
 
 void LogButtonClicked(const std::string& button) {
     InitFlurry::LogFlurry("Home Screen Button Clicked", "Action", button);
@@ -53,7 +52,7 @@ void MainMenuUi::OpenScreen() {
     CustomScreen::OpenScreen();
     mainPanel->SetActive(true);
     RemovePromotion();
-    if (Templates().Contains(kPromotionTemplate)) temp_ = Templates().Instantiate(kPromotionTemplate);
+    temp_ = Templates().Instantiate(WendralPlugin::MoreAppsCanvasOld::kTemplate);
     if (Locator::NetworkService->IsJoinedToRoom()) Locator::NetworkService->LeaveRoom(true);
     ShowPendingPopup();
 }
@@ -70,6 +69,7 @@ void MainMenuUi::OnStart() {
 void MainMenuUi::OnLateUpdate() {
     if (!Input().TakeBackPress()) return;
     Log("MainMenuUi update");
+    WendralPlugin::PluginManager::Instance->webView.closeWebView();
     OnClick_BackToHomeScreen();
 }
 
