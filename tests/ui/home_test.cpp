@@ -55,6 +55,25 @@ TEST(Home, AReturnBootsNothingAgainAndLeavesNothingBehind) {
     EXPECT_EQ(objects[3], objects[1]);
 }
 
+TEST(Home, TheBackKeyWaitsForTheBootAndThenTogglesTheExitPanel) {
+    App app;
+    app.Step(1);
+    app.Back();
+    EXPECT_FALSE(NativeExit::Instance->IsOpen());
+
+    // Over the consent no ad is loaded yet, so every press is the panel's.
+    app.Step(3);
+    for (const bool open : {true, false, true}) {
+        app.Back();
+        app.Step(0.5);
+        EXPECT_EQ(app.CanTap("Yes"), open);
+        EXPECT_EQ(app.CanTap("ConsentTick"), !open);
+    }
+    EXPECT_EQ(app.Logged("Escape Button Clicked"), 4);
+    app.Tap("Yes");
+    EXPECT_TRUE(Platform().QuitRequested());
+}
+
 TEST(Home, ThePlayButtonKeepsItsPressedTintUntilItIsLetGo) {
     App app;
     ReachHome(app);
