@@ -2,7 +2,9 @@
 #include "engine/storage/preferences.h"
 #include "publisher/ads/ad_loader.h"
 #include "publisher/ads/native_exit.h"
+#include "publisher/promotion/morvex_more_apps.h"
 #include "support/app/road.h"
+#include "support/app/room_servers.h"
 #include "ui/home/home_screen.h"
 #include "ui/home/play_button_home_ui.h"
 
@@ -72,6 +74,21 @@ TEST(Home, TheBackKeyWaitsForTheBootAndThenTogglesTheExitPanel) {
     EXPECT_EQ(app.Logged("Escape Button Clicked"), 4);
     app.Tap("Yes");
     EXPECT_TRUE(Platform().QuitRequested());
+}
+
+TEST(Home, TheBackKeyClosesThePromotionAndDoesNothingElse) {
+    ServerProcess server;
+    App app({.server = server.Address()});
+    ReachMainMenu(app);
+    app.StepUntil(
+        "the promotion's data", [] { return Morvexmoreapps::moreAppReadyToDisplay; }, 600);
+    app.Back();
+    app.Step(1);
+    ASSERT_TRUE(app.CanTap("ClosePromotion"));
+
+    app.Back();
+    app.Step(0.5);
+    EXPECT_TRUE(app.CanTap("Play"));
 }
 
 TEST(Home, ThePlayButtonKeepsItsPressedTintUntilItIsLetGo) {

@@ -1,6 +1,7 @@
 #include "board/piece/player_input.h"
 #include "core/locator.h"
 #include "engine/storage/preferences.h"
+#include "online/lobby/popup_reconnecting.h"
 #include "online/service/network_service.h"
 #include "online/service/room_client.h"
 #include "publisher/analytics/init_flurry.h"
@@ -8,6 +9,7 @@
 #include "support/app/room_servers.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/framework/ui_service.h"
+#include "ui/match/player_hud.h"
 #include "ui/menus/customization.h"
 #include "ui/menus/menu_state.h"
 
@@ -92,6 +94,30 @@ TEST(MainMenu, TheFirstPlayScreenReturnsUntilItIsDoneAndStartsOneTutorial) {
     EXPECT_EQ(Locator::GameSettings->GameMode, GameMode::VS_COMPUTER);
     EXPECT_EQ(Locator::GameSettings->MaxAiPlayerCount, 1);
     EXPECT_EQ(CustomizationScreen::OnStartGame.SubscriberCount(), 0);
+}
+
+TEST(MainMenu, ShowsTheFirstPendingPopupAndClearsEveryFlag) {
+    struct BarePopup final : Popup {
+        explicit BarePopup(PopupType type) : Popup(type) {}
+    };
+    App app;
+    for (const PopupType type : {PopupType::InActive, PopupType::NetworkDisconnect})
+        Templates().Register(fmt::format("UI/Popups/bare {}", NameOf(type)),
+                             [type](GameObject& root) { root.Add<BarePopup>(type); });
+    ReachMainMenu(app);
+
+    const std::pair<std::vector<bool*>, Json> kCases[]{
+        {{&PlayerInput::playerKicked, &PlayerInput::playerDisconnected}, "InActive"},
+        {{&PlayerHud::wifiDisconnected, &PlayerInput::playerKicked}, "NetworkDisconnect"},
+        {{&PopupReconnecting::playerDisconnected}, "NetworkDisconnect"},
+        {{}, nullptr}};
+    for (const auto& [flags, popup] : kCases) {
+        for (bool* flag : flags) *flag = true;
+        Locator::UiService->Reset();
+        Scenes().Load("Menu");
+        app.Step(0.1);
+        EXPECT_EQ(app.State()["popup"], popup);
+    }
 }
 
 TEST(MainMenu, TheSettingsMuteMusicAndEffectsApartAndFoldAwayOnATapElsewhere) {

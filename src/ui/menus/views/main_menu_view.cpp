@@ -54,8 +54,8 @@ void FriendsScene(GameObject& window) {
 }
 
 void BrastowScene(GameObject& window) {
-    Animated(window, "tanks/hero", "Idle", {118, -92}, 0.46f, "yellow").Object().transform.scale.x *= -1;
-    Animated(window, "tanks/hero", "Idle", {-76, -122}, 0.68f, "red");
+    Animated(window, "tanks/hero", "Idle", {132, -70}, 0.4f, "yellow").Object().transform.scale.x *= -1;
+    Animated(window, "tanks/hero", "Idle", {-84, -124}, 0.62f, "red");
 }
 
 struct Mode {
