@@ -331,7 +331,7 @@ public:
 
 private:
     // Being woken for each message costs more than relaying it, so a busy server lets a few gather.
-    static constexpr std::chrono::microseconds kShortestRound{750};
+    static constexpr std::chrono::microseconds kShortestRound{1500};
     static constexpr int kMaxHandlersPerRound = 1000;
 
     void FlushAll() {

@@ -6,7 +6,8 @@
 namespace rooms {
 namespace {
 
-constexpr std::size_t kMaxObjects = kMaxObjectsPerPlayer * kMaxPlayers;
+// A newcomer is sent them all at once, which must not overflow its queue.
+constexpr std::size_t kMaxObjects = 128;
 
 bool IsTtl(int milliseconds) {
     return milliseconds >= 0 && milliseconds <= kMaxTtlMs;
@@ -103,6 +104,7 @@ void HostedRoom::Readmit(Peer& peer, int actor) {
 
 void HostedRoom::Occupy(Seat& seat, Peer& peer, bool created) {
     seat.peer = &peer;
+    seat.outlet = peer.outlet;
     seat.player.isInactive = false;
     peer.room = this;
     peer.actor = seat.player.actor;
@@ -175,7 +177,7 @@ Error HostedRoom::Apply(int actor, request::RaiseEvent& request) {
     if (request.code >= kFirstReservedEventCode) return Error::InvalidArgument;
     const std::string bytes = Encode(notice::Event{request.code, actor, std::move(request.content)});
     for (const Seat& seat : seats_) {
-        if (seat.peer && Receives(seat.player.actor, request, actor, master_)) seat.peer->outlet->Send(bytes);
+        if (seat.peer && Receives(seat.player.actor, request, actor, master_)) seat.outlet->Send(bytes);
     }
     return Error::None;
 }
@@ -272,7 +274,7 @@ HostedRoom::Object* HostedRoom::FindOwnObject(int actor, int id) {
 
 void HostedRoom::Broadcast(std::string_view bytes, int except) const {
     for (const Seat& seat : seats_) {
-        if (seat.peer && seat.player.actor != except) seat.peer->outlet->Send(bytes);
+        if (seat.peer && seat.player.actor != except) seat.outlet->Send(bytes);
     }
 }
 

@@ -51,6 +51,7 @@ public:
 private:
     struct Seat {
         Peer* peer = nullptr;
+        Outlet* outlet = nullptr;  // the peer's: one cache miss less for each receiver of an event
         PlayerInfo player;
         SeatToken token{};
         Millis inactiveSince{};

@@ -1,10 +1,12 @@
 // The server program itself, as the game and an operator meet it.
 #include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "core/locator.h"
 #include "online/service/network_service.h"
 #include "rooms/client/local_server.h"
+#include "rooms/client/websocket_transport.h"
 #include "support/app/app.h"
 #include "support/app/room_servers.h"
 
@@ -26,6 +28,22 @@ TEST(RealServer, FramesThatRaceAheadStillConnectInTimeAndSigtermEndsItCleanly) {
 
     EXPECT_EQ(server.Stop(), 0);
     app.WaitFor("room", nullptr, 600);
+}
+
+TEST(RealServer, AClientNoticesThatItHasFrozen) {
+    ServerProcess server;
+    rooms::Client client(std::make_unique<rooms::WebSocketTransport>(rooms::WebSocketOptions{.silenceLimit = 1s}),
+                         server.Address(), "0.1");
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    client.Connect();
+    for (const bool isConnected : {true, false}) {
+        while (client.IsConnected() != isConnected) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            client.Service();
+            std::this_thread::yield();
+        }
+        server.Signal(SIGSTOP);
+    }
 }
 
 TEST(RealServer, RefusesABadFlagAndATakenPort) {

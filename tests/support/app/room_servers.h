@@ -14,6 +14,7 @@ public:
 
     /// For AppOptions::server.
     const std::string& Address() const { return address_; }
+    void Signal(int signal) { process_.Signal(signal); }
     /// Sends SIGTERM and gives the exit code.
     int Stop();
 
