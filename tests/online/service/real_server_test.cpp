@@ -32,8 +32,9 @@ TEST(RealServer, FramesThatRaceAheadStillConnectInTimeAndSigtermEndsItCleanly) {
 
 TEST(RealServer, AClientNoticesThatItHasFrozen) {
     ServerProcess server;
-    rooms::Client client(std::make_unique<rooms::WebSocketTransport>(rooms::WebSocketOptions{.silenceLimit = 1s}),
-                         server.Address(), "0.1");
+    rooms::Client client(
+        std::make_unique<rooms::WebSocketTransport>(rooms::WebSocketOptions{.silenceLimit = 1s}),
+        server.Address(), "0.1");
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     client.Connect();
     for (const bool isConnected : {true, false}) {
