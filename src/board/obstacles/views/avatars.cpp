@@ -25,7 +25,7 @@ void BuildAvatar(GameObject& avatar, std::string_view mapName, AvatarColor color
 
     GameObject& figure = avatar.AddChild("Figure");
     figure.transform = StanceOn(mapName);
-    figure.Add<Animator>(CharacterRigOf(mapName), palette);
+    figure.Add<Animator>(CharacterRigOf(mapName), palette + "+piece");
 
     GameObject& indicator = avatar.AddChild("TurnIndicator");
     indicator.transform = figure.transform;

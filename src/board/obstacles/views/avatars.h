@@ -9,8 +9,8 @@
 
 namespace pellamora {
 
-/// Characters and obstacles are drawn at twice the size that they have on a board.
-inline constexpr float kCastScale = 0.5f;
+/// Characters and obstacles are drawn at nearly twice the size that they have on a board.
+inline constexpr float kCastScale = 0.56f;
 
 /// The rig of the character that plays on boards of this map name.
 std::string CharacterRigOf(std::string_view mapName);

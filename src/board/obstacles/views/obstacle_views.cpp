@@ -30,7 +30,7 @@ constexpr Sorting kStanding{layer::Character, -150};
 constexpr Sorting kSnakeHead{layer::Character, -110};
 
 /// What has no rider to fit is shown a little larger than the characters, to fill its cell.
-constexpr float kFixtureScale = 0.58f;
+constexpr float kFixtureScale = 0.6f;
 
 /// One obstacle of one board, with the object that holds all its pictures.
 struct Site {
@@ -189,11 +189,11 @@ void BuildLadder(const Site& site) {
 }
 
 GameObject& AddCableway(const Site& site, const Vehicle& car) {
-    constexpr Vec2 kMastTop{0, 1.35f};
+    constexpr Vec2 kMastTop{0, 2.7f * kCastScale};
     GameObject& line = site.group.AddChild("Cableway");
     AddDrawing(line, DrawCable(Curve::Arch(site.from + kMastTop, site.to + kMastTop, car.rise)), kCable);
     for (const Vec2& end : {site.from, site.to})
-        AddPicture(line, "obstacles/pylon", end + Vec2(0, 0.7f), kCable);
+        AddPicture(line, "obstacles/pylon", end + Vec2(0, 1.4f * kCastScale), kCable);
     return line;
 }
 
