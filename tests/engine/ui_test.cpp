@@ -95,6 +95,13 @@ TEST_F(UiTest, AFieldEditsByCharactersAndTakesOnlyWhatFits) {
     EXPECT_EQ(field.Value(), "123456");
 }
 
+TEST_F(UiTest, TheCaretEndsOnTheSideThatTheScriptRunsTo) {
+    const TextBlock latin("Ann", {}, {}, {});
+    const TextBlock arabic("سارة", {}, {}, {});
+    EXPECT_NEAR(latin.CaretX(3) - latin.CaretX(0), latin.Size().x, 2);
+    EXPECT_NEAR(arabic.CaretX(0) - arabic.CaretX(4), arabic.Size().x, 2);
+}
+
 TEST_F(UiTest, ACaptorHasTheBackKeyToItselfUntilItIsGone) {
     GameObject& ad = NewObject();
     Input().CaptureBack(ad, [] { Log("ad"); });

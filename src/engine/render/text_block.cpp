@@ -118,8 +118,10 @@ public:
 
     float CaretX(std::size_t index) const {
         int x = 0;
-        const auto offset = static_cast<int>(utf8::Prefix(text_, index).size());
-        pango_layout_line_index_to_x(lines_.front().pango, offset, false, &x);
+        // Behind the character before it: the end of the line itself would always count as its right end.
+        const bool behind = index > 0;
+        const auto offset = static_cast<int>(utf8::Prefix(text_, behind ? index - 1 : 0).size());
+        pango_layout_line_index_to_x(lines_.front().pango, offset, behind, &x);
         return lines_.front().origin.x + Pixels(x);
     }
 
