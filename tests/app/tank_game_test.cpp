@@ -36,7 +36,7 @@ TEST_P(WholeTankGame, RunsToThePodiumAndReplaysFromScratch) {
     ASSERT_EQ(tanks["finished"].size(), game.teams - 1);
     for (const std::string team : tanks["finished"]) EXPECT_EQ(tanks["steps"][team], Json({57, 57, 57, 57}));
 
-    ASSERT_NE(engine::Scenes().FindComponent<device::ReviewDialog>(), nullptr);
+    app.StepUntil("the review prompt", [] { return engine::Scenes().FindComponent<device::ReviewDialog>(); });
     app.Back();
     app.TapWhenReady("Replay");
     app.Step(4);

@@ -9,7 +9,7 @@ namespace {
 
 using namespace engine;
 
-constexpr double kLoadSeconds = 0.25;
+constexpr double kLoadSeconds = 0.04;
 
 }  // namespace
 

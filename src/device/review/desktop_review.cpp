@@ -1,5 +1,6 @@
 #include "device/review/desktop_review.h"
 
+#include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
@@ -11,9 +12,11 @@ namespace {
 using namespace engine;
 
 constexpr std::string_view kAcceptedKey = "ReviewAccepted";
+/// Long enough for the winner to see the celebration first.
+constexpr float kRequestSeconds = 2.5f;
 
-std::shared_ptr<const ReviewOperation> Ended(ReviewErrorCode error, ReviewInfo info = {}) {
-    return std::make_shared<ReviewOperation>(ReviewOperation{true, error, info});
+std::shared_ptr<const ReviewOperation> Ended(ReviewErrorCode error) {
+    return std::make_shared<ReviewOperation>(ReviewOperation{true, error});
 }
 
 }  // namespace
@@ -31,14 +34,16 @@ void ReviewDialog::Answer(bool accepted) {
     answered.Raise(accepted);
 }
 
-class DesktopReview::Manager final : public IReviewManager {
+class DesktopReview::Manager final : public IReviewManager, public Tracked {
 public:
     explicit Manager(DesktopReview& store) : store_(store) {}
 
     std::shared_ptr<const ReviewOperation> RequestReviewFlow() override {
         if (!Platform().IsReachable()) return Ended(ReviewErrorCode::ErrorRequestingFlow);
-        openTicket_ = ++issued_;
-        return Ended(ReviewErrorCode::NoError, {openTicket_});
+        const auto request = std::make_shared<ReviewOperation>();
+        const auto answer = [this, request] { *request = {.isDone = true, .result = {openTicket_ = ++issued_}}; };
+        Tweens().Run(*this, {.seconds = kRequestSeconds, .realTime = true, .onEnd = answer});
+        return request;
     }
 
     std::shared_ptr<const ReviewOperation> LaunchReviewFlow(ReviewInfo info) override {
@@ -58,7 +63,7 @@ std::unique_ptr<IReviewManager> DesktopReview::MakeManager() {
 }
 
 std::shared_ptr<const ReviewOperation> DesktopReview::Prompt() {
-    if (std::exchange(prompted_, true) || Prefs().GetInt(kAcceptedKey) != 0)
+    if (Prefs().GetInt(kAcceptedKey) != 0 || std::exchange(prompted_, true))
         return Ended(ReviewErrorCode::NoError);
 
     const auto operation = std::make_shared<ReviewOperation>();
