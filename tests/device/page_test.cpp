@@ -22,13 +22,15 @@ TEST(WebPage, KeepsHeadingsTextPicturesAndLinksAndNothingElse) {
                                    "http://site.test/dir/a.html");
     EXPECT_EQ(page.title, "Fish & chips");
     EXPECT_THAT(Outline(page),
-                testing::ElementsAre("# One two", "1 < 2 é🎲 &unknown; next",
-                                     testing::StartsWith("picture http://site.test/dir/pic.png -> http://site.test/b?x=1&y="),
-                                     testing::StartsWith("Go -> http://site.test/b?x=1&y="), "end"));
+                testing::ElementsAre(
+                    "# One two", "1 < 2 é🎲 &unknown; next",
+                    testing::StartsWith("picture http://site.test/dir/pic.png -> http://site.test/b?x=1&y="),
+                    testing::StartsWith("Go -> http://site.test/b?x=1&y="), "end"));
 }
 
 TEST(WebPage, ABrokenOrHugePageIsCutDownToSize) {
-    const std::string sample = "<a href=\"x\" = b='&#xd800;'>&#99999999999;\xff</a><!--x--><script>y</script>";
+    const std::string sample =
+        "<a href=\"x\" = b='&#xd800;'>&#99999999999;\xff</a><!--x--><script>y</script>";
     for (std::size_t length = 0; length <= sample.size(); ++length)
         EXPECT_LE(ParsePage(sample.substr(0, length), "http://site.test/").blocks.size(), 2);
 

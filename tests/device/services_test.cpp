@@ -38,7 +38,8 @@ TEST_F(HttpClientTest, FollowsRedirectsOnTheWebAlone) {
     ASSERT_TRUE(WriteFileAtomically(folder / "secret", "secret"));
     web.Redirect("/local", "file://" + folder / "secret");
     web.Redirect("/loop", "/loop");
-    for (const std::string& address : {web.Url("/local"), web.Url("/loop"), "file://" + folder / "secret", std::string()})
+    for (const std::string& address :
+         {web.Url("/local"), web.Url("/loop"), "file://" + folder / "secret", std::string()})
         EXPECT_FALSE(Get(address, {.redirects = 3}).Succeeded()) << address;
     EXPECT_EQ(web.Requests("/loop"), 4);
 }
@@ -74,12 +75,13 @@ TEST_F(HttpClientTest, ReportsProgressAndFailsWithTheNetwork) {
 }
 
 TEST(Address, TheHostIsTheOneThatWouldBeReached) {
-    const std::pair<const char*, const char*> kCases[]{{"HTTPS://Store.Example.org:8/a?b", "store.example.org"},
-                                                       {"https://store.example.org@evil.test/", "evil.test"},
-                                                       {"https://evil.test\\@store.example.org/", ""},
-                                                       {"https://evil.test/?store.example.org", "evil.test"},
-                                                       {"ftp://store.example.org", ""},
-                                                       {"store.example.org", ""}};
+    const std::pair<const char*, const char*> kCases[]{
+        {"HTTPS://Store.Example.org:8/a?b", "store.example.org"},
+        {"https://store.example.org@evil.test/", "evil.test"},
+        {"https://evil.test\\@store.example.org/", ""},
+        {"https://evil.test/?store.example.org", "evil.test"},
+        {"ftp://store.example.org", ""},
+        {"store.example.org", ""}};
     for (const auto& [address, host] : kCases) EXPECT_EQ(HostOf(address), host) << address;
 }
 
@@ -87,10 +89,12 @@ using DeviceTest = EngineTest;
 
 TEST_F(DeviceTest, TheLinkOpenerPassesKnownSchemesAsOneArgument) {
     const std::string program = folder / "open";
-    std::ofstream(program) << "#!/bin/sh\nprintf '%s %s' $# \"$1\" > \"$0.new\" && mv \"$0.new\" \"$0.got\"\n";
+    std::ofstream(program)
+        << "#!/bin/sh\nprintf '%s %s' $# \"$1\" > \"$0.new\" && mv \"$0.new\" \"$0.got\"\n";
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     SystemLinks links(program);
-    for (const char* link : {"file:///etc/passwd", "javascript:1", "--help", "", "https://a.test/ b", "http://"})
+    for (const char* link :
+         {"file:///etc/passwd", "javascript:1", "--help", "", "https://a.test/ b", "http://"})
         EXPECT_FALSE(links.Open(link)) << link;
 
     const std::string link = "market://details?id=$(true);`true`&x='";

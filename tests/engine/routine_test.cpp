@@ -120,5 +120,17 @@ TEST_F(RoutineTest, WaitingOnOneThatHasEndedTakesAFrame) {
     EXPECT_THAT(log, ElementsAre("waiter at 1"));
 }
 
+TEST_F(RoutineTest, AnErrorEndsARoutineOnceAndReachesWhoeverRunsTheFrame) {
+    const auto held = std::make_shared<int>();
+    host->StartRoutine([](const std::shared_ptr<int>* shared) -> Routine {
+        const std::shared_ptr<int> local = *shared;
+        co_await NextFrame();
+        throw std::runtime_error("broken");
+    }(&held));
+    EXPECT_THROW(Frames(), std::runtime_error);
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(Running(), 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -115,7 +115,8 @@ TEST(Ads, TheNativeBannerIsRenewedWithoutAGapAndSurvivesALossOfTheNetwork) {
 
     app.Do("network off");
     watch(50);
-    EXPECT_EQ(Scenes().FindComponents<AdmobNativeBanner>().size(), 2) << "the one on show, and one that waits in vain";
+    EXPECT_EQ(Scenes().FindComponents<AdmobNativeBanner>().size(), 2)
+        << "the one on show, and one that waits in vain";
     app.Do("network on");
     watch(1);
     EXPECT_EQ(app.Logged("Ad impression: native"), 3);

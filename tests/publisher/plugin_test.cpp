@@ -68,7 +68,8 @@ TEST_F(Plugin, AppsTakeTurnsOnTheButtonByWeight) {
     EXPECT_EQ(app.Logged("Opening link") + web.Requests("/never") + web.Requests("/back"), 0);
 
     const Json controls = app.Do("controls")["controls"];
-    const auto button = std::find_if(controls.begin(), controls.end(), [](const Json& each) { return each["id"] == "MoreApps"; });
+    const auto button = std::find_if(controls.begin(), controls.end(),
+                                     [](const Json& each) { return each["id"] == "MoreApps"; });
     EXPECT_NEAR((*button)["rect"][1].get<float>(), 960 - 1.8 * 0.072 * 960, 1);
     EXPECT_NEAR((*button)["rect"][2].get<float>(), 0.052 * 960, 1);
 }
@@ -88,8 +89,8 @@ TEST_F(Plugin, OnlyALinkWhoseHostIsAStoresLeavesTheApp) {
                              "https://play.google.com@evil.test/", "https://evilstorage.play.google.com/"})
         EXPECT_EQ(button.RedirectURL(page), page);
 
-    for (const char* store : {"https://storage.apps.apple.com/storage.x", "https://www.amazon.com/y", "market://z",
-                              "https://play.google.com/feedback"}) {
+    for (const char* store : {"https://storage.apps.apple.com/storage.x", "https://www.amazon.com/y",
+                              "market://z", "https://play.google.com/feedback"}) {
         EXPECT_EQ(button.RedirectURL(store), std::nullopt);
         app.Step(0.2);
     }
@@ -187,7 +188,8 @@ TEST_F(Plugin, DataComesFromTheCacheThenTheServerThenTheAssets) {
     const auto get = [&](const std::string& path) {
         std::optional<std::string> got;
         Utilities::GetDataFromCacheOrInternetOrAssets(
-            web.Url(), path, [&](const Utilities::Response* response) { got = response ? response->bytes : "null"; });
+            web.Url(), path,
+            [&](const Utilities::Response* response) { got = response ? response->bytes : "null"; });
         app.StepUntil("the answer", [&] { return got.has_value(); });
         return *got;
     };
@@ -195,7 +197,8 @@ TEST_F(Plugin, DataComesFromTheCacheThenTheServerThenTheAssets) {
     EXPECT_EQ(get("news.txt") + get("news.txt"), "newsnews");
     EXPECT_EQ(web.Requests("/news.txt"), 1);
     EXPECT_EQ(get("ads.toml"), assets::Read("ads.toml"));
-    for (const char* path : {"missing", "../CMakeLists.txt", "/etc/passwd"}) EXPECT_EQ(get(path), "null") << path;
+    for (const char* path : {"missing", "../CMakeLists.txt", "/etc/passwd"})
+        EXPECT_EQ(get(path), "null") << path;
     for (const char* path : {"../out", "/tmp/out", "no folder/file"})
         EXPECT_FALSE(Utilities::SaveTextInPersistantStorage(path, "text")) << path;
 }

@@ -25,13 +25,16 @@ const std::string kVersion = "/versionInfo/Pellamora.txt";
 
 /// Pictures are told apart by their width.
 std::string Png(int width) {
-    return Sprite::FromSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="8"/>)", width))
+    return Sprite::FromSvg(
+               fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="8"/>)", width))
         .EncodePng();
 }
 
-std::string AppXml(const std::string& name, const std::string& picture, const std::string& link = "market://app") {
+std::string AppXml(const std::string& name, const std::string& picture,
+                   const std::string& link = "market://app") {
     return fmt::format(
-        "<app><id>1</id><displayname>{}</displayname><shortdesc>Short</shortdesc><longdesc/><buttontext>Get</buttontext>"
+        "<app><id>1</id><displayname>{}</displayname><shortdesc>Short</shortdesc><longdesc/><buttontext>Get</"
+        "buttontext>"
         "<icon>{}</icon><bigbanner1/><applink>{}</applink><installbtncolor>#ff0000</installbtncolor>"
         "<installtextcolor>no colour</installtextcolor></app>",
         name, picture, link);
@@ -41,9 +44,11 @@ std::string PopupXml(const std::string& version, const std::string& apps) {
     return "<menu><version>" + version + "</version>" + apps + "</menu>";
 }
 
-std::string IconsXml(const std::vector<std::string>& pictures, const std::string& link = "https://example.org/?id=a") {
+std::string IconsXml(const std::vector<std::string>& pictures,
+                     const std::string& link = "https://example.org/?id=a") {
     std::string xml = "<LOAD><Icon>";
-    for (const std::string& each : pictures) xml += fmt::format(R"(<Bottom Imagelink="{}" ImageClicklink="{}"/>)", each, link);
+    for (const std::string& each : pictures)
+        xml += fmt::format(R"(<Bottom Imagelink="{}" ImageClicklink="{}"/>)", each, link);
     return xml + "</Icon></LOAD>";
 }
 
@@ -69,7 +74,9 @@ class RealSite : public testing::Test {
 protected:
     RealSite() { Publish("1", 10); }
 
-    void Put(const std::string& path, const std::string& bytes) { ASSERT_TRUE(WriteFileAtomically(site.Path() + path, bytes)); }
+    void Put(const std::string& path, const std::string& bytes) {
+        ASSERT_TRUE(WriteFileAtomically(site.Path() + path, bytes));
+    }
 
     void Publish(const std::string& version, int width) {
         Put(kVersion, version);
@@ -196,11 +203,14 @@ TEST(BadSite, HostileNamesLinksAndPicturesGetNowhere) {
     web.Serve("/heavy.png", Png(10) + std::string(3 << 20, '\0'));
     ASSERT_TRUE(WriteFileAtomically(outer / "local.png", Png(13)));
     web.Serve(kVersion, "1");
-    web.Serve(kIconsXml, IconsXml({"/good.png?/..", "/wide.png", "/heavy.png", "file://" + outer / "local.png"}, "mailto:a@b?c"));
+    web.Serve(kIconsXml,
+              IconsXml({"/good.png?/..", "/wide.png", "/heavy.png", "file://" + outer / "local.png"},
+                       "mailto:a@b?c"));
     web.Serve("/good.png?/..", Png(11));
-    web.Serve(kPopupXml, PopupXml("1", AppXml("../../escaped", "/good.png") + AppXml(outer / "escaped", "/good.png") +
-                                           AppXml("..", "/good.png") + AppXml("Wide", "/wide.png") +
-                                           AppXml("Gone", "/gone.png") + AppXml("Good", "/good.png", "file:///bin/sh")));
+    web.Serve(kPopupXml,
+              PopupXml("1", AppXml("../../escaped", "/good.png") + AppXml(outer / "escaped", "/good.png") +
+                                AppXml("..", "/good.png") + AppXml("Wide", "/wide.png") +
+                                AppXml("Gone", "/gone.png") + AppXml("Good", "/good.png", "file:///bin/sh")));
 
     App app({.server = web.Address(), .dataFolder = outer / "data"});
     ReachHome(app);
@@ -230,7 +240,8 @@ class FailingSite : public testing::TestWithParam<Fault> {};
 
 TEST_P(FailingSite, LeavesTheBuiltInIconsAndAnInterstitialInPlaceOfThePopup) {
     ScriptedWeb web;
-    for (const std::string& path : {kVersion, kIconsXml, kPopupXml}) web.Script(path, GetParam().answer, GetParam().hang);
+    for (const std::string& path : {kVersion, kIconsXml, kPopupXml})
+        web.Script(path, GetParam().answer, GetParam().hang);
     App app({.server = web.Address()});
     ReachHome(app);
     app.Step(GetParam().hang ? 65 : 1);
@@ -246,27 +257,33 @@ TEST_P(FailingSite, LeavesTheBuiltInIconsAndAnInterstitialInPlaceOfThePopup) {
     EXPECT_FALSE(Prefs().HasKey("Morvexxmlversion"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FailingSite,
-                         testing::Values(Fault{"Malformed", "HTTP/1.1 200 OK\r\n\r\n<menu><version>1</version><app>"},
-                                         Fault{"ErrorStatus", "HTTP/1.1 503 Busy\r\n\r\n" + IconsXml({"/a.png"})},
-                                         Fault{"Silent", "", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailingSite,
+    testing::Values(Fault{"Malformed", "HTTP/1.1 200 OK\r\n\r\n<menu><version>1</version><app>"},
+                    Fault{"ErrorStatus", "HTTP/1.1 503 Busy\r\n\r\n" + IconsXml({"/a.png"})},
+                    Fault{"Silent", "", true}));
 
 TEST(Feeds, TheVersionMustFollowTheRootsStartTagDirectly) {
-    EXPECT_EQ(promotion::ReadFirstNode("<?xml version='1.0'?><menu><version>1.5 </version><broken")->text, "1.5 ");
-    for (const char* xml : {"<menu> <version>1</version></menu>", "<menu><!----><version>1</version></menu>", "<menu/>"})
+    EXPECT_EQ(promotion::ReadFirstNode("<?xml version='1.0'?><menu><version>1.5 </version><broken")->text,
+              "1.5 ");
+    for (const char* xml :
+         {"<menu> <version>1</version></menu>", "<menu><!----><version>1</version></menu>", "<menu/>"})
         EXPECT_EQ(promotion::ReadFirstNode(xml)->name, "") << xml;
     EXPECT_FALSE(promotion::ReadFirstNode("no XML"));
 }
 
 TEST(Feeds, OneUnreadableEntrySpoilsTheList) {
     const auto read = [](const std::string& attributes) {
-        return promotion::ReadButtons("<LOAD><Img Align='x' Imagelink='p.png' ImageClicklink='/go' " + attributes + "/></LOAD>",
-                                      "http://site.test/dir/list.xml");
+        return promotion::ReadButtons(
+            "<LOAD><Img Align='x' Imagelink='p.png' ImageClicklink='/go' " + attributes + "/></LOAD>",
+            "http://site.test/dir/list.xml");
     };
     EXPECT_EQ(read("priority=' 3' scale='0.25'")->at(0).ToString(),
-              "priority = 3 scale = 0.25 align = x button = http://site.test/dir/p.png click = http://site.test/go");
-    for (const char* attributes : {"priority='-1' scale='.1'", "priority='2000000000' scale='.1'", "priority='1x' scale='.1'",
-                                   "priority='1' scale='nan'", "priority='1' scale='1e9'", "priority='1'"})
+              "priority = 3 scale = 0.25 align = x button = http://site.test/dir/p.png click = "
+              "http://site.test/go");
+    for (const char* attributes :
+         {"priority='-1' scale='.1'", "priority='2000000000' scale='.1'", "priority='1x' scale='.1'",
+          "priority='1' scale='nan'", "priority='1' scale='1e9'", "priority='1'"})
         EXPECT_FALSE(read(attributes)) << attributes;
     EXPECT_FALSE(promotion::ReadIcons("<LOAD><Icon><Bottom Imagelink='a'/></Icon></LOAD>", ""));
     EXPECT_FALSE(promotion::ReadPopupApps(PopupXml("1", AppXml("A", "a") + "<app><id>2</id></app>"), ""));

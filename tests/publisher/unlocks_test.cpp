@@ -38,7 +38,8 @@ std::vector<std::string> EventsIn(const SteeredApp& app, const std::string& sink
         const Json record = Json::parse(line);
         if (!record.contains("event")) continue;
         const auto parameter = record["parameters"].begin();
-        events.push_back(record["event"].get<std::string>() + "|" + parameter.key() + "|" + parameter->get<std::string>());
+        events.push_back(record["event"].get<std::string>() + "|" + parameter.key() + "|" +
+                         parameter->get<std::string>());
     }
     return events;
 }
@@ -85,10 +86,12 @@ TEST(Unlocks, SharingUnlocksTheMegaBoardAndADismissalDoesNot) {
 
     app.Tap("Lock:MegaTheme");
     app.TapWhenReady("Share:Copy");
-    EXPECT_EQ(Platform().readClipboard(),
-              "Dive into the World of Snakes and Ladders.\n"
-              "Unlimited theme like Jungle, Snow, Valley, Egypt and many more.\nGet it Now for free!\nAndroid:\n"
-              "https://example.org/store/android/pellamora \nApple App Store:\nhttps://example.org/store/ios/pellamora");
+    EXPECT_EQ(
+        Platform().readClipboard(),
+        "Dive into the World of Snakes and Ladders.\n"
+        "Unlimited theme like Jungle, Snow, Valley, Egypt and many more.\nGet it Now for free!\nAndroid:\n"
+        "https://example.org/store/android/pellamora \nApple App "
+        "Store:\nhttps://example.org/store/ios/pellamora");
     EXPECT_FALSE(app.CanTap("Lock:MegaTheme"));
     app.Tap("Board:MegaTheme");
     EXPECT_EQ(app.State()["screen"], "PassAndPlay");
@@ -97,7 +100,8 @@ TEST(Unlocks, SharingUnlocksTheMegaBoardAndADismissalDoesNot) {
 TEST(Analytics, EventsFromTheRealScreensReachBothSinksInTheirOwnSpelling) {
     App app;
     ReachMainMenu(app);
-    for (const char* id : {"Settings", "Music", "Sound", "Settings", "PassAndPlay", "Lock:MegaTheme", "Share:Mail", "Theme:Egypt"}) {
+    for (const char* id : {"Settings", "Music", "Sound", "Settings", "PassAndPlay", "Lock:MegaTheme",
+                           "Share:Mail", "Theme:Egypt"}) {
         app.Step(0.6);
         app.Tap(id);
     }
@@ -107,11 +111,13 @@ TEST(Analytics, EventsFromTheRealScreensReachBothSinksInTheirOwnSpelling) {
 
     EXPECT_EQ(app.Logged("Opening link: mailto:?subject=Download%20Pellamora&body=Dive%20into"), 1);
     std::vector<std::string> events = EventsIn(app, "first");
-    EXPECT_THAT(events, ElementsAre("Settings Button Clicked|Music|Turned Off", "Settings Button Clicked|SFX|Turned Off",
-                                    "Home Screen Button Clicked|Action|Local Multiplayer", "Share to unlock|Started|Others",
-                                    "Share to unlock|Shared|Mail", "Theme Button Clicked|Action|Egypt",
-                                    "Reward Ad|Started|Egypt Only Ladders", "Reward Ad|Completed|Egypt Only Ladders",
-                                    "Local Multiplayer Mode|Match Started|3P_EgyptTheme_Ladders"));
+    EXPECT_THAT(
+        events,
+        ElementsAre("Settings Button Clicked|Music|Turned Off", "Settings Button Clicked|SFX|Turned Off",
+                    "Home Screen Button Clicked|Action|Local Multiplayer", "Share to unlock|Started|Others",
+                    "Share to unlock|Shared|Mail", "Theme Button Clicked|Action|Egypt",
+                    "Reward Ad|Started|Egypt Only Ladders", "Reward Ad|Completed|Egypt Only Ladders",
+                    "Local Multiplayer Mode|Match Started|3P_EgyptTheme_Ladders"));
     for (std::string& event : events) std::replace(event.begin(), event.end(), ' ', '_');
     EXPECT_EQ(EventsIn(app, "second"), events);
 }

@@ -41,7 +41,9 @@ public:
     std::shared_ptr<const ReviewOperation> RequestReviewFlow() override {
         if (!Platform().IsReachable()) return Ended(ReviewErrorCode::ErrorRequestingFlow);
         const auto request = std::make_shared<ReviewOperation>();
-        const auto answer = [this, request] { *request = {.isDone = true, .result = {openTicket_ = ++issued_}}; };
+        const auto answer = [this, request] {
+            *request = {.isDone = true, .result = {openTicket_ = ++issued_}};
+        };
         Tweens().Run(*this, {.seconds = kRequestSeconds, .realTime = true, .onEnd = answer});
         return request;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -89,7 +90,8 @@ public:
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { throw; }
+    /// Kept for whoever resumed it to throw: after a throw from here, Clang 16 destroys the locals twice.
+    void unhandled_exception() { failure = std::current_exception(); }
 
     Wait await_transform(NextFrame);
     Wait await_transform(WaitSeconds wait);
@@ -99,6 +101,7 @@ public:
     Wait await_transform(Routine part);
 
     Task* task = nullptr;
+    std::exception_ptr failure;
     std::vector<std::weak_ptr<const void>> dependencies;
 
 private:

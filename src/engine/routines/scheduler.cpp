@@ -37,16 +37,14 @@ struct Task : std::enable_shared_from_this<Task> {
         resumedInFrame = Time().Frame();
 
         onStack = true;
-        try {
-            frame.resume();
-        } catch (...) {
-            status = Status::Stopped;
-            onStack = false;
-            End();
-            throw;
-        }
+        frame.resume();
         onStack = false;
 
+        if (const std::exception_ptr failure = frame.promise().failure) {
+            status = Status::Stopped;
+            End();
+            std::rethrow_exception(failure);
+        }
         if (frame.done() && status == Status::Running) status = Status::Finished;
         if (status != Status::Running) End();
     }

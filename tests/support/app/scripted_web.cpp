@@ -12,8 +12,8 @@ namespace testing_support {
 namespace {
 
 std::string Response(int status, const std::string& headers, const std::string& body) {
-    return fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\n{}Content-Length: {}\r\n\r\n{}", status, headers,
-                       body.size(), body);
+    return fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\n{}Content-Length: {}\r\n\r\n{}", status,
+                       headers, body.size(), body);
 }
 
 std::string RequestedPath(int connection) {
@@ -30,7 +30,8 @@ ScriptedWeb::ScriptedWeb() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXE
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (bind(listener_, generic, size) != 0 || listen(listener_, 32) != 0 || getsockname(listener_, generic, &size) != 0)
+    if (bind(listener_, generic, size) != 0 || listen(listener_, 32) != 0 ||
+        getsockname(listener_, generic, &size) != 0)
         throw std::runtime_error("cannot listen on loopback");
     port_ = ntohs(address.sin_port);
     thread_ = std::jthread([this] { Run(); });
@@ -79,7 +80,8 @@ void ScriptedWeb::Run() {
     for (int connection; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
         // No client can hold the others up for long.
         const timeval limit{.tv_sec = 1};
-        for (const int way : {SO_RCVTIMEO, SO_SNDTIMEO}) setsockopt(connection, SOL_SOCKET, way, &limit, sizeof limit);
+        for (const int way : {SO_RCVTIMEO, SO_SNDTIMEO})
+            setsockopt(connection, SOL_SOCKET, way, &limit, sizeof limit);
         const Answer answer = AnswerTo(RequestedPath(connection));
         send(connection, answer.bytes.data(), answer.bytes.size(), MSG_NOSIGNAL);
         answer.hang ? hanging.push_back(connection) : void(close(connection));
