@@ -8,6 +8,7 @@
 #include "ui/home/home_views.h"
 #include "ui/match/views/match_views.h"
 #include "ui/menus/views/menu_views.h"
+#include "online/match/views.h"
 
 namespace pellamora {
 
@@ -20,6 +21,7 @@ void RegisterContent() {
     RegisterMatchViews();
     RegisterMapViews();
     RegisterAvatarTemplates();
+    RegisterOnlineMatchViews();
     publisher::RegisterTemplates();
     Brastow::RegisterTankViews();
 }

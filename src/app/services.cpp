@@ -8,6 +8,8 @@
 #include "ui/audio/audio_service.h"
 #include "ui/framework/menu_ui_service.h"
 #include "ui/menus/menu_state.h"
+#include "online/match/gameplay_multiplayer_v2.h"
+#include "online/match/load_multiplayer.h"
 
 namespace pellamora {
 
@@ -45,6 +47,8 @@ GameStateProvider::GameStateProvider(GameStateMananger& manager) {
     GameState_Menu = std::make_unique<Menu>(manager, *this);
     GameState_LoadSinglePlayer = std::make_unique<LoadSingleplayer>(manager, *this);
     GameState_GameplaySingleplayer = std::make_unique<GameplaySingleplayer>(manager, *this);
+    GameState_LoadMultiplayer = std::make_unique<LoadMultiplayer>(manager, *this);
+    GameState_GameplayMultiplayer = std::make_unique<GameplayMultiplayerV2>(manager, *this);
 }
 
 }  // namespace pellamora

@@ -28,6 +28,10 @@ bool IsBotMatch() {
     return Locator::GameSettings->GameMode == GameMode::ONLINE1;
 }
 
+bool RedrawsSnakes() {
+    return Locator::GameSettings->MapToLoad.find("_RandomSnakes") != std::string::npos;
+}
+
 bool IsTutorialBoard() {
     return Locator::GameSettings->MapToLoad == "JungleTheme_TutorialScene";
 }

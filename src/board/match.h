@@ -20,5 +20,7 @@ bool IsInGameplay();
 bool IsInRoom();
 bool IsBotMatch();
 bool IsTutorialBoard();
+/// The board shows another set of its snakes after every turn.
+bool RedrawsSnakes();
 
 }  // namespace pellamora

@@ -10,6 +10,7 @@
 #include "core/utility.h"
 #include "engine/platform/platform.h"
 #include "online/service/network_view.h"
+#include "online/match/turn_manager.h"
 
 namespace pellamora {
 namespace {
@@ -44,6 +45,7 @@ void SwitchOffAndOn(Camera& camera) {
 void PlayerCamera::OnEnable() {
     if (Locator::GameService)
         Locator::GameService->OnTurnStart.Subscribe(*this, &PlayerCamera::PanToPlayerBlock);
+    TurnManager::OnPlayTurn.Subscribe(*this, &PlayerCamera::PanToPlayerBlock);
     GameplaySingleplayer::OnGameComponentsLoaded.Subscribe(*this, &PlayerCamera::CameraViewAdjustment);
     if (auto* placeholder = Scenes().FindComponent<TempCameraGameplayScene>()) {
         tempCameraGameplayScene_ = placeholder->Object().Get<Camera>();
@@ -52,6 +54,7 @@ void PlayerCamera::OnEnable() {
 
 void PlayerCamera::OnDisable() {
     if (Locator::GameService) Locator::GameService->OnTurnStart.Unsubscribe(*this);
+    TurnManager::OnPlayTurn.Unsubscribe(*this);
     GameplaySingleplayer::OnGameComponentsLoaded.Unsubscribe(*this);
 }
 

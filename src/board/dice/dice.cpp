@@ -114,6 +114,11 @@ void Dice::DisableDiceAlpha() {
     SetAlpha(kDimmedAlpha);
 }
 
+void Dice::ShowRoomTurn(bool inTurn, bool takesTap) {
+    SetAlpha(inTurn ? 1 : kDimmedAlpha);
+    if (diceButton) diceButton->interactable = takesTap;
+}
+
 void Dice::SetAlpha(float alpha) {
     const std::initializer_list<Renderer*> parts{Dicebg.Get(), Timerbar.Get(), DiceFgColor.Get(),
                                                  diceAnimator.Get(), playername.Get()};

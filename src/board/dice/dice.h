@@ -73,6 +73,8 @@ public:
     void ResetDice() { isDiceButtonClicked_ = false; }
     void EnableDiceAlpha();
     void DisableDiceAlpha();
+    /// In a room the dice in turn is bright on every screen, and takes a tap on its player's alone.
+    void ShowRoomTurn(bool inTurn, bool takesTap);
 
 protected:
     void OnCreate() override;

@@ -58,8 +58,23 @@ void Map::ChangeStartBlockIndex(int startIndexOld, int startIndexNew, IMoveToObs
     GetBlock(startIndexNew).AddObstacle(obstacle);
 }
 
+std::vector<int> Map::UsedObstacles() const {
+    std::vector<int> places;
+    for (int place = 0; place < ObstacleCount(); ++place) {
+        if (moveToObstacles_[place]->IsUsed()) places.push_back(place);
+    }
+    return places;
+}
+
+void Map::SetUsedObstacles(const std::vector<int>& places) {
+    for (int place = 0; place < ObstacleCount(); ++place) {
+        const bool used = std::ranges::count(places, place) > 0;
+        if (moveToObstacles_[place]->IsUsed() != used) moveToObstacles_[place]->SetUsed(used);
+    }
+}
+
 std::vector<int> Map::RandomObstaclesArrayGenerator() const {
-    const int count = static_cast<int>(moveToObstacles_.size());
+    const int count = ObstacleCount();
     std::vector<int> places(count / 2);
     for (int& place : places) place = Rng().Range(0, count);
     return places;

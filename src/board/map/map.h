@@ -33,6 +33,10 @@ public:
 
     void ChangeStartBlockIndex(int startIndexOld, int startIndexNew, IMoveToObstacle& obstacle);
     void RemoveObstacle(int startIndexOld) { GetBlock(startIndexOld).RemoveObstacle(); }
+    int ObstacleCount() const { return static_cast<int>(moveToObstacles_.size()); }
+    /// The places in the list of obstacles of those that moves have changed.
+    std::vector<int> UsedObstacles() const;
+    void SetUsedObstacles(const std::vector<int>& places);
     /// Places in the list of obstacles: half as many as there are, repeats allowed.
     std::vector<int> RandomObstaclesArrayGenerator() const;
     /// Hides the listed snakes and shows the others, except those with a piece on their head.

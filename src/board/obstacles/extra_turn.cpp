@@ -1,8 +1,5 @@
 #include "board/obstacles/extra_turn.h"
 
-#include "board/map/map.h"
-#include "board/match.h"
-
 namespace pellamora {
 
 Routine ExtraTurn::Move(Player& /*player*/) {
@@ -11,8 +8,7 @@ Routine ExtraTurn::Move(Player& /*player*/) {
     co_await PlayOnce("inaction");
 
     PlayLooped("idle");
-    MatchMap().RemoveObstacle(startBlockIndex);
-    Object().SetActive(false);
+    SetUsed(true);
     co_await NextFrame();
 }
 

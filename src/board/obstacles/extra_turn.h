@@ -14,6 +14,8 @@ public:
 
     Routine Move(Player& player) override;
     std::string_view Kind() const override { return "ExtraTurn"; }
+    bool IsUsed() const override { return !Object().IsActive(); }
+    void SetUsed(bool used) override { SetOnBoard(!used); }
 };
 
 }  // namespace pellamora

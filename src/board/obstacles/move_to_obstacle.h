@@ -16,6 +16,10 @@ public:
     virtual GameObject& transform() const = 0;
     /// Ends when the piece is in place.
     virtual Routine Move(Player& player) = 0;
+    /// For one that a move changes for good: it is spent, or waits at its other end. Setting this brings a
+    /// board that missed the move into line.
+    virtual bool IsUsed() const { return false; }
+    virtual void SetUsed(bool /*used*/) {}
     /// The name of the class.
     virtual std::string_view Kind() const = 0;
 };

@@ -26,6 +26,11 @@ void Obstacle::PutOnEndBlock(Player& player) {
     pieceArrived.Raise();
 }
 
+void Obstacle::SetOnBoard(bool onBoard) {
+    onBoard ? StartBlock().AddObstacle(*this) : MatchMap().RemoveObstacle(startBlockIndex);
+    Object().SetActive(onBoard);
+}
+
 void Obstacle::SetPlayerCamera() {
     const bool local = Locator::GameStateMananger->CurrentGameState() ==
                        Locator::GameStateProvider->GameState_GameplaySingleplayer.get();

@@ -33,6 +33,8 @@ protected:
     IBlock& StartBlock() const;
     IBlock& EndBlock() const;
     void PutOnEndBlock(Player& player);
+    /// Takes the obstacle off its cell and out of sight, or brings it back.
+    void SetOnBoard(bool onBoard);
 
     /// Chooses the camera for the pans that follow.
     void SetPlayerCamera();

@@ -62,11 +62,6 @@ Routine JetPack::PlayAnimation(std::string sequence) {
     PlayLooped("idle");
 }
 
-void JetPack::OnRideOver() {
-    MatchMap().RemoveObstacle(startBlockIndex);
-    Object().SetActive(false);
-}
-
 std::string CableCar::SequenceFor(std::string colour) const {
     return colour.empty() ? colour : colour + (upIdleState_ ? "up" : "down");
 }
@@ -74,11 +69,12 @@ std::string CableCar::SequenceFor(std::string colour) const {
 Routine CableCar::PlayAnimation(std::string sequence) {
     PlaySound();
     co_await PlayOnce(sequence);
-    upIdleState_ = !upIdleState_;
-    PlayLooped(upIdleState_ ? "upidle" : "downidle");
 }
 
-void CableCar::OnRideOver() {
+void CableCar::SetUsed(bool used) {
+    if (used == IsUsed()) return;
+    upIdleState_ = !used;
+    PlayLooped(upIdleState_ ? "upidle" : "downidle");
     MatchMap().ChangeStartBlockIndex(startBlockIndex, endBlockIndex, *this);
     std::swap(startBlockIndex, endBlockIndex);
 }

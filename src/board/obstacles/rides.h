@@ -51,10 +51,12 @@ public:
     using ColourRide::ColourRide;
 
     std::string_view Kind() const override { return "JetPack"; }
+    bool IsUsed() const override { return !Object().IsActive(); }
+    void SetUsed(bool used) override { SetOnBoard(!used); }
 
 private:
     Routine PlayAnimation(std::string sequence) override;
-    void OnRideOver() override;
+    void OnRideOver() override { SetUsed(true); }
 };
 
 /// Waits where it last arrived, and takes the next piece back.
@@ -63,11 +65,13 @@ public:
     using ColourRide::ColourRide;
 
     std::string_view Kind() const override { return "CableCar"; }
+    bool IsUsed() const override { return !upIdleState_; }
+    void SetUsed(bool used) override;
 
 private:
     Routine PlayAnimation(std::string sequence) override;
     std::string SequenceFor(std::string colour) const override;
-    void OnRideOver() override;
+    void OnRideOver() override { SetUsed(!IsUsed()); }
 
     bool upIdleState_ = true;
 };

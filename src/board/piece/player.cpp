@@ -68,6 +68,7 @@ Routine Player::ChangeState(PlayerState& state) {
 }
 
 Routine Player::PlayTurn(int newBlockNumber, int diceRollNumber) {
+    if (diceRollNumber == kSix && newBlockNumber != 1) PlaySound(SoundType::OtherSounds, AudioManager::dice6Sound);
     isTurnComplete_ = false;
     StartRoutine(StartTurn(newBlockNumber, diceRollNumber));
     co_await WaitUntil([this] { return isTurnComplete_; });
@@ -98,6 +99,15 @@ Routine Player::StepOnto(int blockNumber) {
     co_await ChangeState(playerStateData_->PreMoveState);
     co_await ChangeState(playerStateData_->MoveState);
     co_await ChangeState(playerStateData_->PostMoveState);
+}
+
+void Player::PutOn(int blockNumber) {
+    MatchMap().RemoveOccupant(PlayerData.CurrentBlockNumber, *this);
+    MatchMap().AddOccupant(blockNumber, *this);
+    PlayerDataUpdater->UpdateData(blockNumber);
+    PlayerMovement->UpdateParent(blockNumber);
+    PlayerOrientation->UpdatePlayerFace(blockNumber + 1);
+    if (!PlayerData.HasPlayerWon()) PlayerAnimation->SetIdle();
 }
 
 void Player::WinningCheer() {

@@ -61,6 +61,9 @@ public:
     /// False while it walks.
     bool IsTurnComplete() const { return isTurnComplete_; }
 
+    /// Stands the piece on the cell at once, without meeting what waits there.
+    void PutOn(int blockNumber);
+
     void WinningCheer();
     void IndicateTurn() { ShowTurnIndicator(true); }
     void StopIndicateTurn() { ShowTurnIndicator(false); }

@@ -7,7 +7,6 @@
 #include "board/piece/player_data_updater.h"
 #include "board/piece/player_movement.h"
 #include "board/piece/player_orientation.h"
-#include "core/locator.h"
 
 namespace pellamora {
 namespace {
@@ -72,20 +71,11 @@ Routine TurnEnd::Execute() {
     PlayerObstacleCheck& check = *player.PlayerObstacleCheck;
     const bool obstacleCheck = check.Check(playerStateData.NewBlockNumber);
     co_await WaitUntil([&check] { return check.IsObstacleCheckDone; });
-    Land(check.NewBlock->BlockNumber());
+    player.PutOn(check.NewBlock->BlockNumber());
 
-    if (Locator::GameSettings->MapToLoad.find("_RandomSnakes") != std::string::npos) {
-        MatchMap().RandomObstacles(MatchMap().RandomObstaclesArrayGenerator());
-    }
+    // In a room the master draws them for all.
+    if (RedrawsSnakes() && !IsInRoom()) MatchMap().RandomObstacles(MatchMap().RandomObstaclesArrayGenerator());
     if (obstacleCheck) co_await WaitSeconds(kPauseAfterObstacleSeconds);
-}
-
-void TurnEnd::Land(int blockNumber) {
-    MatchMap().AddOccupant(blockNumber, player);
-    player.PlayerDataUpdater->UpdateData(blockNumber);
-    player.PlayerMovement->UpdateParent(blockNumber);
-    player.PlayerOrientation->UpdatePlayerFace(blockNumber + 1);
-    if (!player.PlayerData.HasPlayerWon()) player.PlayerAnimation->SetIdle();
 }
 
 }  // namespace pellamora

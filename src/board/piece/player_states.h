@@ -64,9 +64,6 @@ class TurnEnd final : public PlayerState {
 public:
     using PlayerState::PlayerState;
     Routine Execute() override;
-
-private:
-    void Land(int blockNumber);
 };
 
 /// A piece's six states, and the step that they are working on.

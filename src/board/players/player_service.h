@@ -25,6 +25,8 @@ public:
     virtual Routine LoadPlayer() = 0;
     /// The piece on turn; null before the first turn and once the piece is gone.
     virtual Player* GetPlayer() const = 0;
+    /// In a room, the actor number of the player who has this id.
+    virtual int ActorOf(int playerId) const { return playerId; }
     virtual void PlayTurn(int playerId) = 0;
     virtual void EndTurn(bool isRepeat) = 0;
 };

@@ -7,7 +7,6 @@
 #include "board/turn/turn_rules.h"
 #include "core/locator.h"
 #include "engine/storage/preferences.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/match/game_hud.h"
 #include "ui/match/player_hud.h"
 
@@ -51,7 +50,7 @@ Routine GetPlayerInput::WaitForInput(Player& player) {
     if (player.PlayerInput.HasSkippedTurn) {
         Log(LogFilter::Gameplay, "Turn Skipped Due To Timeout - Player {}", player.PlayerData.PlayerId);
         gameService.OnTurnComplete.Raise(false);
-    } else if (IsInGameplay()) {
+    } else if (IsInGameplay() && !CheckPlayerStatus::gameOver) {
         gameService.OnTurnStart.Raise(player);
         gameService.ChangeState(gameStateData.DiceRollState);
     }
@@ -101,9 +100,6 @@ bool DoPlayerMovement::CanPlayTurn(const Player& player) {
 Routine DoPlayerMovement::MovePlayer(Player& player) {
     if (!CanPlayTurn(player)) co_return gameService.OnTurnComplete.Raise(false);
 
-    if (gameStateData.DiceRollOutput == kSix && gameStateData.NewBlockNumber != 1) {
-        AudioManager::instance->Play(SoundType::OtherSounds, AudioManager::dice6Sound);
-    }
     co_await player.PlayTurn(gameStateData.NewBlockNumber, gameStateData.DiceRollOutput);
     gameService.ChangeState(gameStateData.CheckPlayerStatusState);
 }

@@ -16,7 +16,12 @@ MultiplayerHost::MultiplayerHost()
     ListenTo(client);
     FollowReachability();
     Platform().reachabilityChanged.Subscribe(*this, &MultiplayerHost::FollowReachability);
+    Platform().pauseChanged.Subscribe(*this, &MultiplayerHost::SetPlayerPausedState);
     Platform().frameBegan.Subscribe(*this, [this] { client.Service(); });
+}
+
+void MultiplayerHost::SetPlayerPausedState(bool pause) {
+    client.SetPlayerProperties(client.LocalActorNumber(), {{rooms::kPausedKey, pause}});
 }
 
 void MultiplayerHost::FollowReachability() {

@@ -18,6 +18,9 @@ public:
     SceneSync scenes{client};
     NetworkObjects objects{client};
 
+    /// Tells the room, if we are in one. The host does so whenever the app is paused or resumed.
+    void SetPlayerPausedState(bool pause);
+
 private:
     void FollowReachability();
     void OnRefused(rooms::Error error) override;

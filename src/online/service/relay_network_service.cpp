@@ -5,18 +5,13 @@
 #include "engine/platform/platform.h"
 #include "online/service/network_event.h"
 #include "online/service/room_client.h"
+#include "online/service/board_rooms.h"
 
 namespace pellamora {
 namespace {
 
 constexpr const char* kGameVersion = "0.1";
 constexpr float kBackgroundKeepAliveSeconds = 60'000;
-
-rooms::RoomOptions OptionsForTheChosenBoard(int maxPlayers) {
-    return {.maxPlayers = static_cast<std::uint8_t>(maxPlayers),
-            .properties = {{INetworkService::MAP_NAME_KEY, Locator::GameSettings->MapToLoad}},
-            .listedKeys = {INetworkService::MAP_NAME_KEY}};
-}
 
 }  // namespace
 
@@ -59,12 +54,12 @@ void RelayNetworkService::Connect() {
 }
 
 void RelayNetworkService::JoinRandomRoom() {
-    const rooms::RoomOptions options = OptionsForTheChosenBoard(Locator::GameSettings->MaxPlayerCount);
-    RoomClient().JoinRandomRoom({options.properties, options.maxPlayers}, options);
+    const rooms::RoomOptions options = OptionsForBoard(Locator::GameSettings->MapToLoad, Locator::GameSettings->MaxPlayerCount);
+    isJoining_ |= RoomClient().JoinRandomRoom(FilterFor(options), options);
 }
 
 void RelayNetworkService::CreateCustomRoom() {
-    rooms::RoomOptions options = OptionsForTheChosenBoard(4);
+    rooms::RoomOptions options = OptionsForBoard(Locator::GameSettings->MapToLoad, 4);
     options.isVisible = false;
     options.emptyRoomTtlMs = 30'000;
     options.playerTtlMs = 20'000;
@@ -74,7 +69,7 @@ void RelayNetworkService::CreateCustomRoom() {
 }
 
 void RelayNetworkService::JoinCustomRoom() {
-    RoomClient().JoinRoom(Locator::GameSettings->CustomRoomName);
+    isJoining_ |= RoomClient().JoinRoom(Locator::GameSettings->CustomRoomName);
 }
 
 void RelayNetworkService::LeaveRoom(bool becomeInactive) {
@@ -118,10 +113,20 @@ void RelayNetworkService::OnConnectedToMaster() {
 }
 
 void RelayNetworkService::OnDisconnectedFromMaster() {
+    isJoining_ = false;
     if (!isQuitting_) OnDisconnected.Raise();
 }
 
+void RelayNetworkService::OnJoinedRoomFailed() {
+    isJoining_ = false;
+    OnJoinRoomFail.Raise();
+}
+
 void RelayNetworkService::OnJoinedRoom() {
+    if (std::exchange(isJoining_, false) && !BoardOfRoom(*RoomClient().CurrentRoom())) {
+        LeaveRoom(false);
+        return OnJoinedRoomFailed();
+    }
     AddDefaultRoopProps();
     OnJoinRoomSuccess.Raise();
 }

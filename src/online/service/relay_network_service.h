@@ -33,8 +33,8 @@ public:
 private:
     void OnConnectedToMaster();
     void OnDisconnectedFromMaster();
-    void OnJoinedRoomFailed() { OnJoinRoomFail.Raise(); }
-    void OnJoinedRadomRoomFailed() { OnJoinRoomFail.Raise(); }
+    void OnJoinedRoomFailed();
+    void OnJoinedRadomRoomFailed() { OnJoinedRoomFailed(); }
     void OnCreateRoomFailed() { OnJoinRoomFail.Raise(); }
     void OnJoinedRoom();
     void OnLeftRoom() { OnPlayerLeft.Raise(); }
@@ -50,6 +50,8 @@ private:
 
     void AddDefaultRoopProps();
 
+    /// The room being entered was asked for here, and is not one of the tank game's.
+    bool isJoining_ = false;
     bool isQuitting_ = false;
 };
 

@@ -243,6 +243,10 @@ bool Client::HandOverMaster(int actor) {
     return IsMasterClient() && SendInRoom(request::HandOverMaster{actor});
 }
 
+bool Client::ClaimMaster() {
+    return SendInRoom(request::HandOverMaster{LocalActorNumber()});
+}
+
 bool Client::AnnounceScene(const std::string& scene) {
     return IsMasterClient() && SendInRoom(request::LoadScene{scene});
 }

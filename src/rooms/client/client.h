@@ -75,6 +75,8 @@ public:
     bool SetRoomOpen(bool isOpen);
     bool SetPlayerTtl(int milliseconds);
     bool HandOverMaster(int actor);
+    // Takes the role from a master who is paused. The server refuses it otherwise.
+    bool ClaimMaster();
     // Master only: tells the others which scene to be in.
     bool AnnounceScene(const std::string& scene);
 

@@ -18,6 +18,8 @@ struct Player {
     // These two never leave this device.
     std::string PlayerColor;
     std::any tagObject;
+
+    bool IsPaused() const { return SaysPaused(properties); }
 };
 
 struct Room {

@@ -82,6 +82,10 @@ const T* Value::Get(std::string_view key) const {
     return table ? Find<T>(*table, key) : nullptr;
 }
 
+// The one player property that the server reads: a master whose app is paused may be relieved by anyone.
+inline constexpr const char* kPausedKey = "Paused";
+bool SaysPaused(const Table& playerProperties);
+
 // Applies a property write: a null value removes its key.
 void Merge(Table& properties, const Table& changes);
 

@@ -215,7 +215,8 @@ Error HostedRoom::Apply(int, request::ConfigureRoom& request) {
 }
 
 Error HostedRoom::Apply(int actor, request::HandOverMaster& request) {
-    if (actor != master_) return Error::NotMaster;
+    const bool relieves = request.actor == actor && SaysPaused(FindSeat(master_)->player.properties);
+    if (actor != master_ && !relieves) return Error::NotMaster;
     if (!Occupant(request.actor)) return Error::PlayerNotFound;
     if (std::exchange(master_, request.actor) != request.actor) Broadcast(notice::MasterChanged{master_});
     return Error::None;

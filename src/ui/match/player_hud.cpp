@@ -43,7 +43,7 @@ void PlayerHud::Initialize(pellamora::Player& player, int playerid) {
         SetPlayerName(
             Locator::PlayerPrefs->GetData<std::string>(PersistentDataType::kSeatNames[playerid - 1], ""));
     }
-    SetHudPosition(Mode() == GameMode::PLAY_WITH_FRIENDS ? playerid : player.PlayerData.PlayerId - 1);
+    SetHudPosition(InRoom() || Mode() == GameMode::PLAY_WITH_FRIENDS ? playerid : player.PlayerData.PlayerId - 1);
     OtherAdjustments();
 }
 
@@ -145,7 +145,6 @@ void PlayerHud::StopIndicateTurn() {
 }
 
 void PlayerHud::StartTimer() {
-    if (InRoom()) return;
     // A turn that follows at once must not find the last countdown still running, at double speed.
     countdown_.Stop();
     countdown_ = StartRoutine(StartTimerCo());
@@ -169,6 +168,12 @@ void PlayerHud::ResetTimer() {
     countdown_.Stop();
     timerBar->fillAmount = 1;
     timerBar->SetEnabled(false);
+}
+
+void PlayerHud::UpdateTimer(std::optional<float> timeLeft) {
+    timerBar->SetEnabled(timeLeft.has_value());
+    timerBar->fillAmount = std::min(timeLeft.value_or(0), 1.0f);
+    timeLeft ? IndicateTurn() : StopIndicateTurn();
 }
 
 void PlayerHud::OnTransitionClosed(ScreenType screenType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/prelude.h"
@@ -39,15 +40,17 @@ public:
     Handle<GameObject> medallion;
     Handle<GameObject> gameModeTextObject;
 
-    /// `playerid` is the seat index, 0 to 3, in a friends' room, and the piece's id elsewhere.
+    /// `playerid` is the seat index, 0 to 3, in a room, and the piece's id elsewhere.
     void Initialize(pellamora::Player& player, int playerid);
     void SetPlayerName(std::string playerName);
 
     void IndicateTurn();
     void StopIndicateTurn();
-    /// The countdown of a match without a room. It only shows the time; the piece keeps it.
+    /// The countdown of a turn that the turn states play. It only shows the time; the piece keeps it.
     void StartTimer();
     void ResetTimer();
+    /// By a room's clock: the share of the turn that is left, or none while no roll is awaited here.
+    void UpdateTimer(std::optional<float> timeLeft);
 
     void OnClick_LeaveMatch();
     void OnTransitionClosed(ScreenType screenType);

@@ -49,7 +49,7 @@ PlayerData ShownPlayer() {
     const IPlayerService& players = *Locator::PlayerService;
     if (!InRoom()) return players.GetPlayer() ? players.GetPlayer()->PlayerData : PlayerData{};
     for (const Handle<Player>& player : players.PlayerList) {
-        if (player && player->PlayerData.PlayerId == RoomClient().LocalActorNumber())
+        if (player && players.ActorOf(player->PlayerData.PlayerId) == RoomClient().LocalActorNumber())
             return player->PlayerData;
     }
     return {};

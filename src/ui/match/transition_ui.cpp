@@ -1,12 +1,14 @@
 #include "ui/match/transition_ui.h"
 
 #include "board/states/gameplay_singleplayer.h"
+#include "online/match/turn_manager.h"
 
 namespace pellamora {
 
 void TransitionUi::OpenScreen() {
     CustomScreen::OpenScreen();
     GameplaySingleplayer::OnGameComponentsLoaded.Subscribe(*this, &TransitionUi::OnGameComponentsLoaded);
+    TurnManager::OnGameComponentsLoaded.Subscribe(*this, &TransitionUi::OnGameComponentsLoaded);
 }
 
 void TransitionUi::OnGameComponentsLoaded() {

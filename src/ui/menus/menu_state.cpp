@@ -62,10 +62,12 @@ void Menu::SendNetworkEvent(NetworkEvent code, rooms::Receivers receivers, rooms
 }
 
 void Menu::OnEvent(const rooms::Event& event) {
-    // From any player: a room that fills up starts by itself on every device.
     if (event.code != CodeOf(NetworkEvent::ON_HOST_READY) || !RoomClient().InRoom()) return;
     // This state stays current at home and in the tank game, whose rooms have events of their own.
     if (Scenes().Active().Name() != "Menu") return;
+    // A room that fills up sends it from every device.
+    if (event.sender != RoomClient().CurrentRoom()->masterActor)
+        return LogWarning("Ignored the start from player {}: that is not the master", event.sender);
     gameStateMananger.SwitchGameState(*gameStateProvider.GameState_LoadMultiplayer);
 }
 

@@ -45,7 +45,7 @@ protected:
     /// The other player is the master.
     rooms::Client& JoinAHost() {
         rooms::Client& host = world.AddPlayer("Bob");
-        host.CreateRoom("den", {.playerTtlMs = 20'000});
+        host.CreateRoom("den", {.playerTtlMs = 20'000, .properties = {{"mn", "JungleTheme"}}});
         Locator::GameSettings->CustomRoomName = "den";
         service->JoinCustomRoom();
         Heard();
