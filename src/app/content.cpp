@@ -3,12 +3,12 @@
 #include "board/obstacles/views/avatars.h"
 #include "board/states/gameplay_view.h"
 #include "core/main_object.h"
+#include "online/match/views.h"
 #include "publisher/views/scene_views.h"
 #include "tankgame/views/scenes.h"
 #include "ui/home/home_views.h"
 #include "ui/match/views/match_views.h"
 #include "ui/menus/views/menu_views.h"
-#include "online/match/views.h"
 
 namespace pellamora {
 

@@ -4,12 +4,12 @@
 #include "core/game_state.h"
 #include "core/locator.h"
 #include "core/persistent_data.h"
+#include "online/match/gameplay_multiplayer_v2.h"
+#include "online/match/load_multiplayer.h"
 #include "online/service/relay_network_service.h"
 #include "ui/audio/audio_service.h"
 #include "ui/framework/menu_ui_service.h"
 #include "ui/menus/menu_state.h"
-#include "online/match/gameplay_multiplayer_v2.h"
-#include "online/match/load_multiplayer.h"
 
 namespace pellamora {
 

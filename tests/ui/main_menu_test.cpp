@@ -177,6 +177,7 @@ protected:
 
 TEST_F(MenuInRoom, TheHostReadyEventAloneStartsTheMatchAndOnlyOnce) {
     guest.RaiseEvent(CodeOf(NetworkEvent::GAME_START), {}, rooms::Receivers::All);
+    guest.RaiseEvent(CodeOf(NetworkEvent::ON_HOST_READY), {}, rooms::Receivers::All);
     app.Step(0.5);
     EXPECT_EQ(app.Logged("Game State - Loading"), 0);
 

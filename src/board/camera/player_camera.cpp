@@ -9,8 +9,8 @@
 #include "core/locator.h"
 #include "core/utility.h"
 #include "engine/platform/platform.h"
-#include "online/service/network_view.h"
 #include "online/match/turn_manager.h"
+#include "online/service/network_view.h"
 
 namespace pellamora {
 namespace {

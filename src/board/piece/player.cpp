@@ -68,7 +68,8 @@ Routine Player::ChangeState(PlayerState& state) {
 }
 
 Routine Player::PlayTurn(int newBlockNumber, int diceRollNumber) {
-    if (diceRollNumber == kSix && newBlockNumber != 1) PlaySound(SoundType::OtherSounds, AudioManager::dice6Sound);
+    if (diceRollNumber == kSix && newBlockNumber != 1)
+        PlaySound(SoundType::OtherSounds, AudioManager::dice6Sound);
     isTurnComplete_ = false;
     StartRoutine(StartTurn(newBlockNumber, diceRollNumber));
     co_await WaitUntil([this] { return isTurnComplete_; });

@@ -74,7 +74,8 @@ Routine TurnEnd::Execute() {
     player.PutOn(check.NewBlock->BlockNumber());
 
     // In a room the master draws them for all.
-    if (RedrawsSnakes() && !IsInRoom()) MatchMap().RandomObstacles(MatchMap().RandomObstaclesArrayGenerator());
+    if (RedrawsSnakes() && !IsInRoom())
+        MatchMap().RandomObstacles(MatchMap().RandomObstaclesArrayGenerator());
     if (obstacleCheck) co_await WaitSeconds(kPauseAfterObstacleSeconds);
 }
 

@@ -47,7 +47,8 @@ Routine GameplayMultiplayerV2::Load(TurnManager& turnManager) {
     if (!Locator::MapService->GetMap()) co_return;
     co_await Locator::PlayerService->LoadPlayer();
     Log(LogFilter::Info, "Loaded map and players locally");
-    RoomClient().SetPlayerProperties(RoomClient().LocalActorNumber(), {{PlayerProperties::PLAYER_READY, true}});
+    RoomClient().SetPlayerProperties(RoomClient().LocalActorNumber(),
+                                     {{PlayerProperties::PLAYER_READY, true}});
     turnManager.OnPiecesLoaded();
 }
 

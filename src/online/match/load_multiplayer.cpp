@@ -21,7 +21,8 @@ void LoadMultiplayer::Enter() {
 
     isRoomFull_ = false;
     // In the very callback: after a pause, the first turns may be right behind it.
-    Locator::NetworkService->OnOtherPlayerEntered.Subscribe(*this, [this](const auto&) { CloseRoomIfFull(); });
+    Locator::NetworkService->OnOtherPlayerEntered.Subscribe(*this,
+                                                            [this](const auto&) { CloseRoomIfFull(); });
     Locator::UiService->SwitchToScreen(ScreenType::SearchingTransition);
 }
 

@@ -26,7 +26,8 @@ Routine PlayerServiceRelayV2::LoadPlayer() {
     co_await NextFrame();
 
     const auto room = RoomClient().CurrentRoom();
-    for (int place = 0; room && place < room->PlayerCount() && std::ssize(PlayerList) < kMostPlayers; ++place) {
+    for (int place = 0; room && place < room->PlayerCount() && std::ssize(PlayerList) < kMostPlayers;
+         ++place) {
         if (room->players[place].isInactive) continue;
         Player& player = SpawnPlayer(room->players[place], place);
         player.PlayerCamera = camera;
@@ -47,7 +48,8 @@ Player& PlayerServiceRelayV2::SpawnPlayer(const rooms::Player& owner, int place)
     player.PlayerData.PlayerName = owner.nickname;
     // Nobody waits for the master of a public room, whose app may be paused. These are the numbers it gives.
     const int number = rooms::PlayerNumber(owner);
-    SpawnPlayerAvatar(player, number < 0 && Locator::GameSettings->GameMode == GameMode::ONLINE ? place : number);
+    SpawnPlayerAvatar(player,
+                      number < 0 && Locator::GameSettings->GameMode == GameMode::ONLINE ? place : number);
     return player;
 }
 
@@ -58,7 +60,8 @@ void PlayerServiceRelayV2::SpawnPlayerAvatar(Player& player, int i) {
 
 std::vector<Handle<Player>> PlayerServiceRelayV2::RotatePlayerHuds() const {
     std::vector<Handle<Player>> rotated = PlayerList;
-    std::ranges::rotate(rotated, std::ranges::find_if(rotated, [](const auto& piece) { return IsLocal(*piece); }));
+    std::ranges::rotate(rotated,
+                        std::ranges::find_if(rotated, [](const auto& piece) { return IsLocal(*piece); }));
     return rotated;
 }
 

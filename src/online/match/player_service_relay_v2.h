@@ -5,7 +5,8 @@
 
 namespace pellamora {
 
-/// One piece for each player of the room, with the player's actor number as its id. TurnManager has the turns.
+/// One piece for each player of the room, with the player's actor number as its id. TurnManager has the
+/// turns.
 class PlayerServiceRelayV2 final : public IPlayerService {
 public:
     Routine LoadPlayer() override;

@@ -67,7 +67,8 @@ std::vector<int> RoomTurnManager::Players() const {
 bool RoomTurnManager::BeginTurn(bool repeatTurn) {
     const std::vector<int> actors = Players();
     if (actors.size() < 2) return false;
-    const auto next = repeatTurn ? std::ranges::lower_bound(actors, Turn()) : std::ranges::upper_bound(actors, Turn());
+    const auto next =
+        repeatTurn ? std::ranges::lower_bound(actors, Turn()) : std::ranges::upper_bound(actors, Turn());
     SetTurn(next == actors.end() ? actors.front() : *next);
     return true;
 }
@@ -86,7 +87,8 @@ void RoomTurnManager::SendMove(int move) {
     const bool reachesAll = std::ssize(targets) == room->PlayerCount();
     RoomClient().RaiseEventFor(std::move(targets), EvMove + TurnManagerEventOffset, content);
     // Whoever resumes may be the master by then, and must not take this turn for one that ran out.
-    if (!reachesAll) RoomClient().SetPlayerProperties(RoomClient().LocalActorNumber(), {{kMissedMoveKey, content}});
+    if (!reachesAll)
+        RoomClient().SetPlayerProperties(RoomClient().LocalActorNumber(), {{kMissedMoveKey, content}});
 }
 
 void RoomTurnManager::ProcessOnEvent(std::uint8_t eventCode, const rooms::Value& content, int senderId) {

@@ -65,7 +65,9 @@ protected:
     void OnUpdate() override;
 
 private:
-    void OnEvent(const rooms::Event& event) override { ProcessOnEvent(event.code, event.content, event.sender); }
+    void OnEvent(const rooms::Event& event) override {
+        ProcessOnEvent(event.code, event.content, event.sender);
+    }
     void OnRoomPropertiesChanged(const rooms::Table& changes) override;
     void OnPlayerPropertiesChanged(const rooms::Player& player, const rooms::Table& changes) override;
 

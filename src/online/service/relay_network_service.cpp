@@ -3,9 +3,9 @@
 #include "core/locator.h"
 #include "core/utility.h"
 #include "engine/platform/platform.h"
+#include "online/service/board_rooms.h"
 #include "online/service/network_event.h"
 #include "online/service/room_client.h"
-#include "online/service/board_rooms.h"
 
 namespace pellamora {
 namespace {
@@ -54,7 +54,8 @@ void RelayNetworkService::Connect() {
 }
 
 void RelayNetworkService::JoinRandomRoom() {
-    const rooms::RoomOptions options = OptionsForBoard(Locator::GameSettings->MapToLoad, Locator::GameSettings->MaxPlayerCount);
+    const rooms::RoomOptions options =
+        OptionsForBoard(Locator::GameSettings->MapToLoad, Locator::GameSettings->MaxPlayerCount);
     isJoining_ |= RoomClient().JoinRandomRoom(FilterFor(options), options);
 }
 

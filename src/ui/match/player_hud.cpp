@@ -43,7 +43,8 @@ void PlayerHud::Initialize(pellamora::Player& player, int playerid) {
         SetPlayerName(
             Locator::PlayerPrefs->GetData<std::string>(PersistentDataType::kSeatNames[playerid - 1], ""));
     }
-    SetHudPosition(InRoom() || Mode() == GameMode::PLAY_WITH_FRIENDS ? playerid : player.PlayerData.PlayerId - 1);
+    SetHudPosition(InRoom() || Mode() == GameMode::PLAY_WITH_FRIENDS ? playerid
+                                                                     : player.PlayerData.PlayerId - 1);
     OtherAdjustments();
 }
 

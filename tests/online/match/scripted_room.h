@@ -46,7 +46,8 @@ protected:
         Locator::NetworkService->Connect();
         Settle();
         for (int actor = 1; actor <= players; ++actor) {
-            rooms::Client& client = actor == ourActor ? RoomClient() : world.AddPlayer(fmt::format("P{}", actor));
+            rooms::Client& client =
+                actor == ourActor ? RoomClient() : world.AddPlayer(fmt::format("P{}", actor));
             rooms::RoomOptions options = OptionsForBoard(board, 4);
             options.playerTtlMs = 20'000;
             actor == 1 ? client.CreateRoom("den", options) : client.JoinRoom("den");

@@ -64,7 +64,8 @@ protected:
 
     static int PlaceOf(int cell) {
         const auto all = MatchMap().Object().GetAllInChildren<IMoveToObstacle>();
-        return static_cast<int>(std::ranges::find(all, cell, &IMoveToObstacle::StartBlockIndex) - all.begin());
+        return static_cast<int>(std::ranges::find(all, cell, &IMoveToObstacle::StartBlockIndex) -
+                                all.begin());
     }
 };
 
@@ -123,10 +124,12 @@ TEST_F(RoomMatch, ThreeTimeOutsInARowRemoveAPlayerWhoThenGetsNoTurn) {
     WaitForTurn(1);
 
     // Ours is the third as well.
+    app.ExpectError("InActive");
     app.WaitFor("scene", "Menu", kTurnSeconds + 1);
     Settle();
     EXPECT_FALSE(IsInRoom());
-    EXPECT_EQ(Actor(3).client.CurrentRoom()->properties.at("Turn"), rooms::Value(3)) << "2 is still in the room";
+    EXPECT_EQ(Actor(3).client.CurrentRoom()->properties.at("Turn"), rooms::Value(3))
+        << "2 is still in the room";
 }
 
 TEST_F(RoomMatch, IgnoresALyingPeer) {
@@ -141,8 +144,10 @@ TEST_F(RoomMatch, IgnoresALyingPeer) {
         return table;
     };
     const std::vector<std::pair<int, rooms::Value>> moves{
-        {1, WriteMove(1, 3)}, {1, WriteMove(2, 3)},  {2, WriteMove(1, 3)}, {2, WriteMove(2, 0)},
-        {2, WriteMove(2, 7)}, {2, rooms::List{2, 3}}, {2, rooms::Value()},  {2, rooms::Table{{"turn", 2}, {"move", 3.0f}}}};
+        {1, WriteMove(1, 3)}, {1, WriteMove(2, 3)},
+        {2, WriteMove(1, 3)}, {2, WriteMove(2, 0)},
+        {2, WriteMove(2, 7)}, {2, rooms::List{2, 3}},
+        {2, rooms::Value()},  {2, rooms::Table{{"turn", 2}, {"move", 3.0f}}}};
     const std::vector<std::pair<int, rooms::Value>> snapshots{{2, snapshot({})},
                                                               {1, "text"},
                                                               {1, snapshot({{"Count", 2}})},

@@ -118,6 +118,20 @@ TEST_F(NetworkService, APublicSearchMeetsOnlyTheSameBoardAndSize) {
     EXPECT_EQ(Heard(), Lines{"Bob entered"});
 }
 
+TEST_F(NetworkService, LeavesARoomThatItCannotPlayInAsAFailedJoin) {
+    const std::vector<rooms::Table> tables{{},
+                                           {{"mn", 3}},
+                                           {{"mn", "FirstScene"}},
+                                           {{"mn", "../x"}},
+                                           {{"mn", "SnowTheme"}, {"evmn", "SnowTheme"}}};
+    for (int number = 0; const rooms::Table& properties : tables) {
+        Locator::GameSettings->CustomRoomName = std::to_string(number++);
+        world.AddPlayer("Bob").CreateRoom(Locator::GameSettings->CustomRoomName, {.properties = properties});
+        service->JoinCustomRoom();
+        EXPECT_EQ(Heard(), (Lines{"failed", "left", "connected"})) << number;
+    }
+}
+
 TEST_F(NetworkService, AGuestWritesNothingAndHoldsMessagesWhileAskedTo) {
     Locator::GameSettings->CustomRoomName = "nowhere";
     service->JoinCustomRoom();
@@ -125,8 +139,8 @@ TEST_F(NetworkService, AGuestWritesNothingAndHoldsMessagesWhileAskedTo) {
     EXPECT_EQ(app.Logged("Relay Network - Join Room Failed - The room does not exist"), 1);
 
     rooms::Client& host = JoinAHost();
-    EXPECT_EQ(host.CurrentRoom()->properties, rooms::Table{});
-    EXPECT_EQ(service->GetActiveRoomData()->MapName, std::nullopt);
+    EXPECT_EQ(host.CurrentRoom()->properties, (rooms::Table{{"mn", "JungleTheme"}}));
+    EXPECT_EQ(service->GetActiveRoomData()->MapName, "JungleTheme");
     EXPECT_EQ(app.Logged("The room server says"), 0);
 
     service->StopNetworkMessages();
