@@ -62,6 +62,9 @@ void GameHud::Tutorials() {
 void GameHud::ButtonInitialize() {
     const GameSettings& settings = *Locator::GameSettings;
     sixButton->Object().SetActive(settings.GameMode == GameMode::VS_COMPUTER);
+    // The narrow speed button stands on the six button, or takes its place.
+    if (!sixButton->Object().IsActive())
+        speedButtonV->transform.position = sixButton->Object().transform.position;
     const bool wide = settings.MaxPlayerCount == 2;
     speedButtonH->SetActive(wide);
     speedButtonV->SetActive(!wide);

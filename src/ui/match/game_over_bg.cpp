@@ -14,7 +14,7 @@ void GameOverBg::Initailze(std::string playerLeftName, std::string_view mapName,
 
     victoryObject->Object().SetActive(true);
     if (const auto color = won ? ColorOfAvatar(PlayerColor) : avatarColor)
-        victoryObject->Play(CharacterOn(mapName) + std::string(NameOf(*color)));
+        victoryObject->Play(ResultClipOf(mapName, *color));
 }
 
 void GameOverBg::ShowStatus() {

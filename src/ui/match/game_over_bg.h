@@ -19,7 +19,6 @@ public:
 
     Handle<GameObject> panelBg;
     Handle<Text> title;
-    /// Plays a character's name followed by a colour's, such as "jungleRed".
     Handle<ClipPlayer> victoryObject;
     /// On a plate of its own.
     Handle<Text> GameStatusText;

@@ -15,6 +15,10 @@ engine::Sprite PortraitOf(std::string_view character, AvatarColor color) {
     return engine::Sprite(fmt::format("portraits/{}@{}", character, PaletteOf(color)));
 }
 
+std::string ResultClipOf(std::string_view board, AvatarColor color) {
+    return CharacterOn(board) + std::string(NameOf(color));
+}
+
 std::string_view VariantOf(std::string_view mapSceneName) {
     const auto has = [=](std::string_view mark) { return mapSceneName.find(mark) != mapSceneName.npos; };
     if (has("_Snakes")) return "Only Snakes";

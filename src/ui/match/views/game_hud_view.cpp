@@ -34,7 +34,7 @@ struct FaceLayout {
 };
 
 const FaceLayout kWide{At(kLeft, {62, 2}, {72, 72}), Inset(104, 6, 26, 10), 38};
-const FaceLayout kNarrow{At(kTop, {0, -44}, {68, 68}), Inset(12, 76, 12, 10), 25};
+const FaceLayout kNarrow{At(kTop, {0, -44}, {68, 68}), Inset(10, 80, 10, 10), 27};
 
 void Caption(GameObject& face, const FaceLayout& layout, const Hue& hue) {
     Icon(face, "fast", layout.icon, hue);
@@ -48,7 +48,7 @@ std::array<GameObject*, 3> SpeedButton(GameHud& hud, const Transform& place, con
     GameObject& fast = Shape(*button.face, "Fast", Fill(), shapes::ButtonFace(kYellow, 36)).Object();
     Caption(fast, layout, kYellow);
     fast.SetActive(false);
-    Badge(button, "Locked", "video", kRed);
+    Badge(button, "Locked", "video", kOrange);
     return {&button.Object(), &Badge(button, "Unlocked", "check", kGreen), &fast};
 }
 
@@ -57,15 +57,16 @@ void BuildGameHud(GameObject& root) {
     GameHud& hud = root.Add<GameHud>();
 
     hud.sixButton =
-        RewardButton(hud, "Six", At(kBottom, {0, 84}, {140, 138}), kPurple, &GameHud::OnClick_SixButton);
-    Picture(*hud.sixButton->face, "match/six", At(kCentre, {0, 2}, {100, 100}));
-    Badge(*hud.sixButton, "Video", "video", kRed);
+        RewardButton(hud, "Six", At(kBottom, {0, 86}, {140, 146}), kPurple, &GameHud::OnClick_SixButton);
+    Picture(*hud.sixButton->face, "match/six", At(kTop, {0, -48}, {80, 80}));
+    Label(*hud.sixButton->face, Tr("Six!"), kNarrow.label, Outlined(kNarrow.textSize, kPurple));
+    Badge(*hud.sixButton, "Video", "video", kOrange);
 
     const auto wide = SpeedButton(hud, At(kTopRight, {-178, -134}, {296, 130}), kWide);
     hud.speedButtonH = wide[0];
     hud.speedImageH1 = wide[1];
     hud.speedImageH2 = wide[2];
-    const auto narrow = SpeedButton(hud, At(kBottom, {0, kBannerHeight + 250}, {140, 142}), kNarrow);
+    const auto narrow = SpeedButton(hud, At(kBottom, {0, kBannerHeight + 256}, {140, 146}), kNarrow);
     hud.speedButtonV = narrow[0];
     hud.speedImageV1 = narrow[1];
     hud.speedImageV2 = narrow[2];

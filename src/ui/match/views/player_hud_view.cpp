@@ -10,7 +10,7 @@ namespace {
 using namespace kit;
 
 constexpr float kMargin = 10;
-constexpr Vec2 kNameSize{300, 56};
+constexpr Vec2 kNameSize{320, 56};
 constexpr Vec2 kBodySize{368, 204};
 constexpr float kDiceSide = 184;
 /// A panel of the top row divides this by 3.8, which lifts the dice by just the height of the name.
@@ -21,8 +21,10 @@ constexpr Hue kUntinted = MakeHue(0xffffff, 0xe6e6e6, 0xb4b4b4, 0x555555);
 
 void AddName(PlayerHud& hud) {
     GameObject& row = Box(*hud.container, "Name", Sized(kNameSize));
-    hud.namePlate = Shape(row, "Plate", Inset(0, -4, 0, -4), shapes::Plate(kUntinted, 28));
-    hud.nameText = Label(row, "", Inset(20, 0, 20, 6), Outlined(32));
+    hud.namePlate = Shape(row, "Plate", Inset(-3, -7, -3, -7), shapes::Plate(kUntinted, 35));
+    // Dark, so that the dimmed name of a waiting player can still be read.
+    Shape(row, "Inlay", Inset(9, 4, 9, 6), shapes::Plate(kNight, 24));
+    hud.nameText = Label(row, "", Inset(22, 0, 22, 6), {.size = 31});
 }
 
 void AddBody(PlayerHud& hud) {
@@ -31,6 +33,7 @@ void AddBody(PlayerHud& hud) {
     hud.portrait = Picture(*hud.medallion, "match/seat", Fill(9));
     hud.timerBar = Shape(*hud.medallion, "TimerBar", Fill(-3), shapes::Ring(kWhite, 1000, 14));
     hud.timerBar->fill = Image::Fill::Clockwise;
+    hud.timerBar->color = Color::Hex(0xffe226);
 
     hud.diceTurnAnim = Box(body, "DiceTurnAnim", At(kCentre, {222, 0}));
     Image& arrow = Picture(*hud.diceTurnAnim, "match/turn_arrow", Sized({72, 90}));

@@ -1,3 +1,5 @@
+#include "board/obstacles/views/avatars.h"
+#include "core/locator.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/kit/widgets.h"
 #include "ui/match/game_over_bg.h"
@@ -17,37 +19,59 @@ Button& Clicking(Button& button) {
     return button.OnClick([] { PlayButtonSound(AudioManager::btnClick); });
 }
 
+GameObject& Backdrop(GameObject& parent) {
+    return Picture(parent, "match/result_backdrop", Sized({1440, 2520})).Object();
+}
+
+ClipPlayer& Podium(GameObject& parent) {
+    GameObject& podium = Box(parent, "Victory", At(kCentre, {0, 70}));
+    podium.transform.scale = Vec2(1.15f);
+    ClipPlayer& winner = podium.Add<ClipPlayer>("characters/result");
+    winner.autoPlay = false;
+    return winner;
+}
+
+/// Sets the result up off screen during the cheer. The renderer readies such pictures a few at a time, so
+/// the real one does not have to draw them all in its first frame.
+class Rehearsal final : public Component {
+    void OnStart() override {
+        const auto color = ColorOfAvatar(Object().GetInParent<PopupGameOver>()->PlayerColor);
+        if (!color) return;
+        Backdrop(Object());
+        Podium(Object()).Play(ResultClipOf(Locator::GameSettings->MapToLoad, *color));
+        Object().DestroyAfter(3.5);
+    }
+};
+
 void BuildResult(GameObject& root) {
     root.Add<Canvas>(Sorting{layer::Hud, 4});
     root.Add<PointerTarget>();
     GameOverBg& result = root.Add<GameOverBg>();
-    result.panelBg = Picture(root, "match/result_backdrop", Sized({1440, 2520})).Object();
-
-    GameObject& podium = Box(root, "Victory", At(kCentre, {0, 60}));
-    podium.transform.scale = Vec2(1.15f);
-    result.victoryObject = podium.Add<ClipPlayer>("characters/result");
-    result.victoryObject->autoPlay = false;
+    result.panelBg = Backdrop(root);
+    result.victoryObject = Podium(root);
 
     result.title = Ribbon(root, "", At(kCentre, {0, 660}, {920, 230}), kOrange);
     result.title->Object().Parent()->Add<PopIn>();
 
     GameObject& plate =
-        Shape(root, "Status", At(kCentre, {0, -470}, {680, 124}), shapes::Plate(kCream, 62)).Object();
+        Shape(root, "Status", At(kCentre, {0, -505}, {680, 124}), shapes::Plate(kCream, 62)).Object();
     result.GameStatusText = Label(plate, "", Inset(100, 4, 100, 12), {.size = 60, .color = kInk});
     for (const float side : {-1.0f, 1.0f})
         Picture(plate, "match/star", At(kCentre, {side * 312, 6}, {132, 132}));
     plate.Add<PopIn>();
-    for (GameObject* hidden : {result.panelBg.Get(), &podium, &plate}) hidden->SetActive(false);
+    for (GameObject* hidden : {result.panelBg.Get(), &result.victoryObject->Object(), &plate})
+        hidden->SetActive(false);
 }
 
 void BuildGameOver(GameObject& root) {
     root.Add<Canvas>(Sorting{layer::Popup});
     PopupGameOver& popup = root.Add<PopupGameOver>();
+    Box(root, "Rehearsal", At(kCentre, {3000, 0})).Add<Rehearsal>();
     const auto wire = [&](Button& button, void (PopupGameOver::*action)()) -> Button& {
         button.Object().Add<PopIn>();
         return Clicking(button).OnClick(popup, action);
     };
-    const auto at = [](float x, float width) { return At(kCentre, {x, -670}, {width, 170}); };
+    const auto at = [](float x, float width) { return At(kCentre, {x, -700}, {width, 170}); };
     popup.mainMenuBtn =
         wire(TextButton(root, "Ok", Tr("OK"), "check", at(-340, 320), kBlue), &PopupGameOver::OnClick_Ok);
     popup.replayBtn =

@@ -21,7 +21,10 @@ struct Lesson {
 void AddLesson(GameObject& list, const Lesson& lesson) {
     GameObject& row = Box(list, lesson.picture, Sized(kLessonSize));
     const float side = IsRightToLeft() ? -1 : 1;
-    Picture(row, fmt::format("match/lessons#{}", lesson.picture), At(kCentre, {-280 * side, 0}, {240, 200}));
+    // In the place and at the size that it has on the sheet, whatever its own bounds.
+    const Sprite picture(fmt::format("match/lessons#{}", lesson.picture));
+    const Vec2 offCentre = (picture.Bounds().Centre() - Sprite("match/lessons").Size() / 2.0f) * Vec2{1, -1};
+    Box(row, "Picture", At(kCentre, Vec2{-280 * side, 0} + offCentre, picture.Size())).Add<Image>(picture);
     Label(row, Tr(lesson.text), At(kCentre, {136 * side, 0}, {528, 190}), Ink(38, HorizontalAlign::Left));
 }
 
