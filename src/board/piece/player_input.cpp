@@ -30,16 +30,20 @@ Routine PlayerInput::GetInput() {
     const bool timed = IsInRoom() || IsBotMatch();
     RoutineHandle timer = timed ? Locator::CoroutineInvoker->StartRoutine(InputTimer()) : RoutineHandle();
 
-    co_await WaitUntil([&] {
-        const bool matchIsOver = !IsInGameplay() || (timed && CheckPlayerStatus::gameOver);
-        return !shouldCheckForPlayerInput_ || matchIsOver || GetInput(dice);
-    });
+    co_await WaitForAnswer(dice, timed);
     if (!std::exchange(shouldCheckForPlayerInput_, false)) co_return;
 
     timer.Stop();
     StopIndicating(player);
     dice.ResetDice();
     playerData_.SkippedTurns = 0;
+}
+
+Routine PlayerInput::WaitForAnswer(const Dice& dice, bool timed) {
+    while (shouldCheckForPlayerInput_ && !GetInput(dice)) {
+        if (!IsInGameplay() || (timed && CheckPlayerStatus::gameOver)) break;
+        co_await NextFrame();
+    }
 }
 
 void PlayerInput::ResetPlayerInput() {

@@ -24,6 +24,7 @@ public:
     void ResetPlayerInput();
 
 private:
+    Routine WaitForAnswer(const Dice& dice, bool timed);
     bool GetInput(const Dice& dice) const;
     bool GetPlayerInput(const Dice& dice) const;
     bool GetAiInput() const;

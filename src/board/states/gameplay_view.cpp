@@ -47,7 +47,7 @@ void BuildPlayerCamera(GameObject& object) {
     camera.focusTime = 0.5f;
     camera.ZoomSpeed = 8;
     camera.MaxZoom = 4;
-    camera.coveredBelow = 410;
+    camera.coveredBelow = 450;
     camera.coveredAbove = 290;
     if (Launch().developer) object.Add<CameraOutline>().sorting = {layer::Effects};
 }

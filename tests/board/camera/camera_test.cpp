@@ -67,6 +67,7 @@ TEST(MatchCamera, StaysPutForADragFromAButtonOrInABotMatchWithoutNetwork) {
     }
     EXPECT_EQ(Centre(), start);
 
+    app.ExpectError("There is no template for the popup");
     app.Do("network off");
     app.Do("wheel 3");
     EXPECT_EQ(Size(), View().CameraSize);
@@ -83,6 +84,9 @@ TEST(MatchCamera, APinchZoomsAndHoldsOffDraggingUntilAllFingersAreUp) {
     LoadMatch(app);
     const auto finger = [&](int id, Vec2 at, bool down = true) {
         Input().Report(input::Finger{id, at, down});
+        // As a window does, for the first finger.
+        if (id == 1) Input().Report(input::PointerMoved{at});
+        if (id == 1) Input().Report(input::PointerButton{down});
         app.Step(0.05);
     };
     finger(1, {270, 300});

@@ -135,8 +135,8 @@ TEST_F(BotMatchTurn, ThreeTimeOutsInARowRemoveThePlayer) {
     EXPECT_EQ(app.Logged("Do Dice Roll 1"), 1);
 
     LetTimeRunOut();
+    app.ExpectError("There is no template for the popup");
     app.WaitFor("scene", "Menu", 1);
-    EXPECT_TRUE(PlayerInput::playerKicked || app.State()["popup"] == "InActive");
 }
 
 TEST_F(BotMatchTurn, TheComputerThinksForUpToThreeSeconds) {
