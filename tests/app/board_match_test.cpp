@@ -6,7 +6,7 @@
 #include "core/locator.h"
 #include "support/app/road.h"
 #include "ui/audio/audio_manager.h"
-#include "ui/framework/screen.h"
+#include "ui/framework/ui_service.h"
 
 namespace pellamora {
 namespace {
@@ -96,7 +96,7 @@ TEST(BoardMatch, TheDeveloperStartSkipsTheMenus) {
     EXPECT_EQ(Match(app)["turn"], 1);
 }
 
-/// The cell that a roll of 1 is made from, to meet a lift, a hop or an obstacle of the jungle.
+/// The cell that a roll of 1 is made from, to meet a lift, a hop or an obstacle of the test board.
 class LeavingAMatch : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {

@@ -90,10 +90,9 @@ TEST_F(PieceWalk, FacesByWhereTheNextCellLies) {
         piece.PlayerOrientation->UpdatePlayerFace(cell);
         return std::pair(piece.Object().transform.scale.x, piece.PlayerData.CurrentPlayerFace);
     };
-    EXPECT_EQ(facing(5), std::pair(1.0f, PlayerFace::Front));
-    EXPECT_EQ(facing(58), std::pair(1.0f, PlayerFace::Back));
-    PutOnCell(1, 58);
-    EXPECT_EQ(facing(1), std::pair(-1.0f, PlayerFace::Front));
+    EXPECT_EQ(facing(8), std::pair(1.0f, PlayerFace::Front));
+    EXPECT_EQ(facing(27), std::pair(1.0f, PlayerFace::Back)) << "straight above";
+    EXPECT_EQ(facing(15), std::pair(-1.0f, PlayerFace::Front)) << "level, and to the left";
     EXPECT_EQ(facing(MatchMap().MapData.MapSize + 1), std::pair(-1.0f, PlayerFace::Front));
 }
 

@@ -23,6 +23,7 @@ void BeginLoadingMatch(App& app, const MatchSetup& setup) {
     settings.MaxPlayerCount = setup.players;
     settings.MaxAiPlayerCount = setup.mode == GameMode::PASS_AND_PLAY ? 0 : setup.players - 1;
     Locator::GameStateMananger->SwitchGameState(*Locator::GameStateProvider->GameState_LoadSinglePlayer);
+    if (setup.board == kTestBoard) UseTestBoard();
     app.Step(1.0 / 60);
 }
 

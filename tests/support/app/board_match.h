@@ -3,12 +3,13 @@
 
 #include "board/piece/player.h"
 #include "support/app/app.h"
+#include "support/app/test_board.h"
 
 namespace testing_support {
 
 struct MatchSetup {
     pellamora::GameMode mode = pellamora::GameMode::PASS_AND_PLAY;
-    std::string board = "JungleTheme";
+    std::string board = kTestBoard;
     int players = 2;
     /// How many tutorial pages the player has seen.
     int tutorialProgress = 2;

@@ -1,0 +1,91 @@
+// A four-player match against the computer in the whole app, from the close of its transition to its result.
+
+#include <filesystem>
+
+#include "app/application.h"
+#include "board/dice/dice.h"
+#include "board/piece/player.h"
+#include "board/players/player_service.h"
+#include "board/turn/check_player_status.h"
+#include "core/game_state.h"
+#include "core/locator.h"
+#include "engine/storage/preferences.h"
+#include "frame_times.h"
+#include "ui/framework/ui_service.h"
+#include "ui/match/player_hud.h"
+
+namespace pellamora {
+namespace {
+
+constexpr int kFramesOfTheResult = 8 * 60;
+
+class MatchApp {
+public:
+    /// A process can hold the app only once, and cannot hold another engine beside it.
+    static MatchApp& Instance() {
+        static MatchApp app;
+        return app;
+    }
+
+    FrameTimes times;
+
+    void Start(const std::string& board) {
+        Locator::GameSettings->MapToLoad = board;
+        Locator::GameStateMananger->SwitchGameState(*Locator::GameStateProvider->GameState_LoadSinglePlayer);
+        do DrawnFrame();
+        while (Locator::UiService->CurrentScreen());
+        times.Restart();
+    }
+
+    static void TapOwnDice() {
+        if (const Player* player = Locator::PlayerService->GetPlayer(); !player->PlayerData.UseAi) {
+            player->PlayerHud->Dice->OnClick_DiceButton();
+        }
+    }
+
+    void Step() { application_.GetEngine().Step(kFrameSeconds); }
+    void DrawnFrame() { times.DrawnFrame(application_.GetEngine()); }
+
+private:
+    MatchApp() {
+        console::SetEnabled(false);
+        Prefs().SetInt("FirstPlay_TutorialSceneLoad", 2);
+        while (!Locator::GameSettings) Step();
+        Locator::GameSettings->MaxPlayerCount = 4;
+        Locator::GameSettings->MaxAiPlayerCount = 3;
+    }
+
+    Application application_{{.dataFolder = std::filesystem::temp_directory_path() / "pellamora-bench",
+                              .assetsFolder = PELLAMORA_SOURCE_ASSETS,
+                              .seed = 1,
+                              .size = kScreen,
+                              .driven = true}};
+};
+
+void MatchFrames(benchmark::State& state, const std::string& board) {
+    MatchApp& app = MatchApp::Instance();
+    app.Start(board);
+    for ([[maybe_unused]] auto match : state) {
+        for (; !CheckPlayerStatus::gameCompleted; app.DrawnFrame()) app.TapOwnDice();
+        for (int frame = 0; frame < kFramesOfTheResult; ++frame) app.DrawnFrame();
+    }
+    app.times.Report(state);
+}
+
+void MatchUndrawn(benchmark::State& state) {
+    MatchApp& app = MatchApp::Instance();
+    app.Start("JungleTheme");
+    const double start = Time().Now();
+    for ([[maybe_unused]] auto match : state) {
+        for (; !CheckPlayerStatus::gameCompleted; app.Step()) app.TapOwnDice();
+    }
+    state.counters["game_seconds"] = benchmark::Counter(Time().Now() - start, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(MatchFrames, Jungle, "JungleTheme")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchFrames, Snow, "SnowTheme_RandomSnakes")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchFrames, Mega, "MegaTheme")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MatchUndrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pellamora
