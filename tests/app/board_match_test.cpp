@@ -24,6 +24,13 @@ Json Leftovers(const SteeredApp& app) {
               Scenes().sceneLoaded.SubscriberCount()}}};
 }
 
+/// Without the line that names its data folder.
+std::vector<std::string> LogOf(const SteeredApp& app) {
+    std::vector<std::string> log = app.Log();
+    std::erase(log, app.DataFolder());
+    return log;
+}
+
 class WholeMatch : public testing::TestWithParam<std::tuple<std::string, std::string, int>> {};
 
 TEST_P(WholeMatch, RunsToItsResultAndTheSameSeedGivesTheSameLog) {
@@ -38,7 +45,7 @@ TEST_P(WholeMatch, RunsToItsResultAndTheSameSeedGivesTheSameLog) {
     EXPECT_EQ(Match(first)["board"], board);
     EXPECT_EQ(Match(first)["pieces"].size(), players);
     EXPECT_EQ(CellOf(first, Match(first)["winner"]), Match(first)["goal"]);
-    EXPECT_EQ(first.Log(), second.Log());
+    EXPECT_EQ(LogOf(first), LogOf(second));
 
     TapPastAds(first, "Ok");
     first.WaitFor("screen", "LevelSelection");
@@ -153,7 +160,7 @@ TEST_F(LeavingAMatch, InAnyFrameOfItsLoadingLeavesNothingBehind) {
 
 TEST(BoardMatch, ReplayingAgainAndAgainLeavesNothingBehind) {
     App app;
-    LoadMatch(app);
+    LoadMatch(app, {.board = "JungleTheme"});
     std::vector<Json> starts;
     for (int round = 0; round < 5; ++round) {
         PutOnCell(1, 99);

@@ -29,8 +29,8 @@ bool PlayerObstacleCheck::Check(int blockNumber) {
 Routine PlayerObstacleCheck::Run(IMoveToObstacle& obstacle) {
     // Read first: a cable car swaps its ends as it arrives.
     NewBlock = &map_->GetBlock(obstacle.EndBlockIndex());
-    // On the host, since a power-up deactivates its own object before it is done.
-    co_await Locator::CoroutineInvoker->StartRoutine(obstacle.Move(*player_));
+    // Not on the obstacle, since a power-up deactivates its own object before it is done.
+    co_await obstacle.Move(*player_);
     player_->PlayerMovement->UpdateParent(NewBlock->BlockNumber());
     IsObstacleCheckDone = true;
 }

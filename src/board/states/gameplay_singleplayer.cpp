@@ -2,6 +2,7 @@
 
 #include "board/map/map_service.h"
 #include "board/match.h"
+#include "board/piece/player.h"
 #include "board/players/player_service.h"
 #include "board/turn/check_player_status.h"
 #include "core/locator.h"
@@ -30,6 +31,10 @@ void GameplaySingleplayer::Exit() {
     Scenes().sceneLoaded.Unsubscribe(*this);
     CustomScreen::OnClose.Unsubscribe(*this);
     load_.Stop();
+    // The scene lasts until the end of the frame, and a walking piece would meet the next match's services.
+    for (const Handle<Player>& player : Locator::PlayerService->PlayerList) {
+        if (player) player->Object().SetActive(false);
+    }
 }
 
 void GameplaySingleplayer::OnSceneLoad(Scene& scene, LoadMode) {
