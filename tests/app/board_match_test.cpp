@@ -20,8 +20,8 @@ Json Leftovers(const SteeredApp& app) {
     return {{"objects", app.State()["objects"]},
             {"routines", app.State()["routines"]},
             {"subscriptions",
-             {GameplaySingleplayer::OnGameComponentsLoaded.SubscriberCount(), CustomScreen::OnClose.SubscriberCount(),
-              Scenes().sceneLoaded.SubscriberCount()}}};
+             {GameplaySingleplayer::OnGameComponentsLoaded.SubscriberCount(),
+              CustomScreen::OnClose.SubscriberCount(), Scenes().sceneLoaded.SubscriberCount()}}};
 }
 
 /// Without the line that names its data folder.
@@ -52,8 +52,7 @@ TEST_P(WholeMatch, RunsToItsResultAndTheSameSeedGivesTheSameLog) {
     EXPECT_EQ(Match(first), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(,
-                         WholeMatch,
+INSTANTIATE_TEST_SUITE_P(, WholeMatch,
                          testing::Values(std::tuple{"VsComputer", "JungleTheme", 4},
                                          std::tuple{"PassAndPlay", "SnowTheme_RandomSnakes", 3},
                                          std::tuple{"VsComputer", "MegaTheme", 2}),
@@ -120,6 +119,8 @@ protected:
         app.Step(kFrame);
         const int turnLines = app.Logged("[Gameplay]");
         app.Step(4);
+        app.Try("tap No");  // The review prompt is the device's, and stays across scenes.
+        app.Step(kFrame);
         EXPECT_EQ(app.Logged("[Gameplay]"), turnLines);
     }
 
@@ -165,6 +166,8 @@ TEST(BoardMatch, ReplayingAgainAndAgainLeavesNothingBehind) {
     for (int round = 0; round < 5; ++round) {
         PutOnCell(1, 99);
         TakeTurn(app, 1);
+        app.Step(6);
+        app.Try("tap No");  // The review prompt, from the second result on.
         TapPastAds(app, "Replay");
         app.Step(8);
         starts.push_back(Leftovers(app));

@@ -1,5 +1,7 @@
 #include "board/obstacles/extra_turn.h"
 
+#include "board/piece/player.h"
+
 namespace pellamora {
 
 Routine ExtraTurn::Move(Player& /*player*/) {

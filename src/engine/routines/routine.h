@@ -107,6 +107,8 @@ public:
 private:
     template <class T>
     void DependOn([[maybe_unused]] T& argument) {
+        // An incomplete type would pass for untracked, and the linker may pick that answer for every file.
+        static_assert(sizeof(T) > 0, "include the header of a routine's argument");
         if constexpr (std::is_convertible_v<T*, const Tracked*>) dependencies.push_back(argument.Lifetime());
     }
 };

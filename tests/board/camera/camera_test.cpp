@@ -109,14 +109,16 @@ class MatchCameraOnScreen : public testing::TestWithParam<std::string> {};
 TEST_P(MatchCameraOnScreen, BringsEveryCellOutFromUnderThePanels) {
     App app({.size = GetParam()});
     for (const std::string& board : BoardNames()) {
-        if (board.ends_with("Snakes") || board.ends_with("Ladders")) continue;  // A variant has the cells of its board.
+        if (board.ends_with("Snakes") || board.ends_with("Ladders"))
+            continue;  // A variant has the cells of its board.
         LoadMatch(app, {.board = board, .players = 4});
         const float scale = Platform().ScreenScale();
         for (const auto& cell : MatchMap().Blocks()) {
             View().PanToEndBLock(cell->BlockMeta().Center, 0);
             const float y = (View().MainCamera->WorldToScreen() * Vec2(cell->BlockMeta().Center)).y;
             ASSERT_GT(y, View().coveredAbove * scale) << board << " " << cell->BlockNumber();
-            ASSERT_LT(y, Platform().ScreenSize().y - View().coveredBelow * scale) << board << " " << cell->BlockNumber();
+            ASSERT_LT(y, Platform().ScreenSize().y - View().coveredBelow * scale)
+                << board << " " << cell->BlockNumber();
         }
     }
 }

@@ -93,7 +93,8 @@ TEST(Dice, ShowsTheFaceThatWasRolledAndIsBrightOnlyOnItsTurn) {
         EXPECT_EQ(die.color.a, 1);
         PutOnCell(id, 3);
         TakeTurn(app, value);
-        for (int face = 1; face <= 6; ++face) EXPECT_EQ(die.IsPartShown(fmt::format("face{}", face)), face == value);
+        for (int face = 1; face <= 6; ++face)
+            EXPECT_EQ(die.IsPartShown(fmt::format("face{}", face)), face == value);
         EXPECT_EQ(die.color.a, value == 6 ? 1 : 0.5f);
     }
 }

@@ -38,12 +38,13 @@ protected:
         Player& piece = Piece(1);
         const IBlock& start = MatchMap().GetBlock(from);
         Walk walk{.cells = {from}};
-        for (const auto turn = piece.StartRoutine(piece.PlayTurn(to, roll)); turn.IsRunning(); walk.seconds += kFrame) {
+        for (const auto turn = piece.StartRoutine(piece.PlayTurn(to, roll)); turn.IsRunning();
+             walk.seconds += kFrame) {
             app.Step(kFrame);
             if (CellOf(app, 1) != walk.cells.back()) walk.cells.push_back(CellOf(app, 1));
             walk.clips.emplace(piece.Animator->ClipName());
-            walk.highestLift =
-                std::max(walk.highestLift, start.BlockTransform().Position().y - start.BlockMeta().Position.y);
+            walk.highestLift = std::max(walk.highestLift,
+                                        start.BlockTransform().Position().y - start.BlockMeta().Position.y);
             if (IsSounding(SoundType::OtherSounds, "GateSound")) walk.sounds.emplace("GateSound");
             if (IsSounding(SoundType::PlayerSounds, "PlayerChange")) walk.sounds.emplace("PlayerChange");
         }

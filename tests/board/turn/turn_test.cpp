@@ -54,9 +54,10 @@ TEST(Turn, LogsItsStagesInOrderAndPassesFromTheLastSeatToTheFirst) {
     std::vector<std::string> stages;
     std::copy_if(app.Log().begin() + before, app.Log().end(), std::back_inserter(stages),
                  [](const std::string& line) { return line.starts_with("[Gameplay]"); });
-    EXPECT_THAT(stages, testing::ElementsAre("[Gameplay] Do Dice Roll 3", "[Gameplay] Get New Block Number 3",
-                                             "[Gameplay] Do Player Movement 3", "[Gameplay] Check player status 3",
-                                             "[Gameplay] Start Player Turn 1", "[Gameplay] Get Player Input 1"));
+    EXPECT_THAT(stages,
+                testing::ElementsAre("[Gameplay] Do Dice Roll 3", "[Gameplay] Get New Block Number 3",
+                                     "[Gameplay] Do Player Movement 3", "[Gameplay] Check player status 3",
+                                     "[Gameplay] Start Player Turn 1", "[Gameplay] Get Player Input 1"));
 }
 
 TEST(Turn, OnlyTheDiceOnTurnTakesATap) {
@@ -118,7 +119,8 @@ protected:
 
     void LetTimeRunOut() {
         const int skipped = app.Logged("Turn Skipped Due To Timeout - Player 1");
-        app.StepUntil("a time-out", [&] { return app.Logged("Turn Skipped Due To Timeout - Player 1") > skipped; }, 60);
+        app.StepUntil(
+            "a time-out", [&] { return app.Logged("Turn Skipped Due To Timeout - Player 1") > skipped; }, 60);
     }
 
     App app;

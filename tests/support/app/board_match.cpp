@@ -66,7 +66,8 @@ void PlayToWinner(SteeredApp& app) {
         app.Step(1);
         const Json match = Match(app);
         if (!match.at("winner").is_null()) return;
-        if (!match["roll"].is_null() || !app.Try("tap Dice:" + match["turn"].dump()).contains("error")) continue;
+        if (!match["roll"].is_null() || !app.Try("tap Dice:" + match["turn"].dump()).contains("error"))
+            continue;
         for (const std::string& id : app.ControlIds()) {
             if (id == "CloseAd" || id == "CloseTutorial") app.Tap(id);
         }

@@ -6,14 +6,11 @@
 
 #include "board/map/map.h"
 #include "board/map/views/map_views.h"
-#include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "frame_times.h"
 
 namespace pellamora {
 namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60;
-const Vec2 kScreen{540, 960};
 
 class BoardOnScreen {
 public:

@@ -21,10 +21,12 @@ constexpr int kFramesOfTheResult = 8 * 60;
 
 class MatchApp {
 public:
-    /// A process can hold the app only once, and cannot hold another engine beside it.
-    static MatchApp& Instance() {
-        static MatchApp app;
-        return app;
+    MatchApp() {
+        console::SetEnabled(false);
+        Prefs().SetInt("FirstPlay_TutorialSceneLoad", 2);
+        while (!Locator::GameSettings) Step();
+        Locator::GameSettings->MaxPlayerCount = 4;
+        Locator::GameSettings->MaxAiPlayerCount = 3;
     }
 
     FrameTimes times;
@@ -47,14 +49,6 @@ public:
     void DrawnFrame() { times.DrawnFrame(application_.GetEngine()); }
 
 private:
-    MatchApp() {
-        console::SetEnabled(false);
-        Prefs().SetInt("FirstPlay_TutorialSceneLoad", 2);
-        while (!Locator::GameSettings) Step();
-        Locator::GameSettings->MaxPlayerCount = 4;
-        Locator::GameSettings->MaxAiPlayerCount = 3;
-    }
-
     Application application_{{.dataFolder = std::filesystem::temp_directory_path() / "pellamora-bench",
                               .assetsFolder = PELLAMORA_SOURCE_ASSETS,
                               .seed = 1,
@@ -62,8 +56,7 @@ private:
                               .driven = true}};
 };
 
-void MatchFrames(benchmark::State& state, const std::string& board) {
-    MatchApp& app = MatchApp::Instance();
+void MatchFrames(benchmark::State& state, MatchApp& app, const std::string& board) {
     app.Start(board);
     for ([[maybe_unused]] auto match : state) {
         for (; !CheckPlayerStatus::gameCompleted; app.DrawnFrame()) app.TapOwnDice();
@@ -72,8 +65,7 @@ void MatchFrames(benchmark::State& state, const std::string& board) {
     app.times.Report(state);
 }
 
-void MatchUndrawn(benchmark::State& state) {
-    MatchApp& app = MatchApp::Instance();
+void MatchUndrawn(benchmark::State& state, MatchApp& app) {
     app.Start("JungleTheme");
     const double start = Time().Now();
     for ([[maybe_unused]] auto match : state) {
@@ -82,10 +74,21 @@ void MatchUndrawn(benchmark::State& state) {
     state.counters["game_seconds"] = benchmark::Counter(Time().Now() - start, benchmark::Counter::kIsRate);
 }
 
-BENCHMARK_CAPTURE(MatchFrames, Jungle, "JungleTheme")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MatchFrames, Snow, "SnowTheme_RandomSnakes")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MatchFrames, Mega, "MegaTheme")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(MatchUndrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+void RunOnce(const std::string& name, const std::function<void(benchmark::State&)>& run) {
+    benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 }  // namespace pellamora
+
+// A program of its own: a process holds the whole app only once, and no other engine beside it.
+int main(int argc, char** argv) {
+    using namespace pellamora;
+    benchmark::Initialize(&argc, argv);
+    MatchApp app;
+    for (const std::string board : {"JungleTheme", "SnowTheme_RandomSnakes", "MegaTheme"}) {
+        RunOnce("MatchFrames/" + board, [&app, board](auto& state) { MatchFrames(state, app, board); });
+    }
+    RunOnce("MatchUndrawn", [&app](auto& state) { MatchUndrawn(state, app); });
+    benchmark::RunSpecifiedBenchmarks();
+}

@@ -6,17 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include "core/prelude.h"
-#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "frame_times.h"
 
 namespace pellamora {
 namespace {
 
 constexpr int kSprites = 600;
 constexpr int kSide = 48;
-constexpr float kFrameSeconds = 1.0f / 60;
-const Vec2 kScreen{540, 960};
 
 /// Screen pixels from the centre.
 Vec2 PlaceOf(int index, double time) {

@@ -1,15 +1,13 @@
 // The tank game, played by four computers: the frames of its shots and of its podium, and its pace undrawn.
 
-#include <ctime>
 #include <filesystem>
-
-#include <benchmark/benchmark.h>
 
 #include "app/devices.h"
 #include "core/app_settings.h"
 #include "device/device.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
+#include "frame_times.h"
 #include "tankgame/play/add_delay.h"
 #include "tankgame/play/game_controller.h"
 #include "tankgame/play/game_variables.h"
@@ -18,9 +16,6 @@
 
 namespace pellamora::Brastow {
 namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60;
-const Vec2 kScreen{540, 960};
 
 class ComputerGame {
 public:
@@ -34,7 +29,7 @@ public:
         GameSelection::SetAiColor({kAllTeams.begin(), kAllTeams.end()});
         Scenes().Load(kGameplayScene);
         for (int frame = 0; frame < 60; ++frame) DrawnFrame();
-        frameMs_.clear();
+        times_.Restart();
         AddDelay::Delay("aiTurn");
     }
     ~ComputerGame() {
@@ -47,21 +42,8 @@ public:
 
     void Step() { engine_.Step(kFrameSeconds); }
 
-    /// In processor time, so that a busy machine does not count against the frame.
-    void DrawnFrame() {
-        const std::clock_t start = std::clock();
-        Step();
-        engine_.Draw(screen_.Buffer());
-        frameMs_.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-    }
-
-    void ReportFrames(benchmark::State& state) {
-        std::sort(frameMs_.begin(), frameMs_.end());
-        state.counters["frames"] = static_cast<double>(frameMs_.size());
-        state.counters["median_ms"] = frameMs_.at(frameMs_.size() / 2);
-        state.counters["p99_ms"] = frameMs_.at(frameMs_.size() * 99 / 100);
-        state.counters["worst_ms"] = frameMs_.back();
-    }
+    void DrawnFrame() { times_.DrawnFrame(engine_); }
+    void ReportFrames(benchmark::State& state) { times_.Report(state); }
 
 private:
     Engine engine_{{.assetsFolder = PELLAMORA_SOURCE_ASSETS,
@@ -69,8 +51,7 @@ private:
                     .screenSize = kScreen,
                     .seed = 1}};
     device::Services devices_;
-    Screenshot screen_{kScreen};
-    std::vector<double> frameMs_;
+    FrameTimes times_;
 };
 
 /// Each from the marker's first step until the next roll has been played.
