@@ -3,14 +3,15 @@
 #include <map>
 
 #include "board/map/board_file.h"
+#include "board/map/map.h"
 #include "board/match.h"
 #include "board/obstacles/move_to_obstacle.h"
-#include "board/map/map.h"
+#include "core/game_types.h"
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/assets.h"
-#include "support/app/board_match.h"
+#include "support/app/road.h"
 #include "support/engine/engine_test.h"
 
 namespace pellamora {
@@ -34,8 +35,8 @@ std::vector<std::string> ClipsOf(std::string_view kind) {
         {"JetPack", {"red", "green", "blue", "yellow", "idle"}},
         {"OtherObstacles", {"red", "green", "blue", "yellow"}},
         {"CableCar",
-         {"redup", "greenup", "blueup", "yellowup", "reddown", "greendown", "bluedown", "yellowdown", "upidle",
-          "downidle"}},
+         {"redup", "greenup", "blueup", "yellowup", "reddown", "greendown", "bluedown", "yellowdown",
+          "upidle", "downidle"}},
         {"Scorpion", {"idle", "moveForward", "moveBackward"}},
         {"PowerStepDown", {"idle", "inaction"}},
         {"ExtraTurn", {"idle", "inaction"}},
@@ -45,9 +46,11 @@ std::vector<std::string> ClipsOf(std::string_view kind) {
 
 void ExpectClipsAndSound(const IMoveToObstacle& obstacle) {
     SCOPED_TRACE(fmt::format("{} on cell {}", obstacle.Kind(), obstacle.StartBlockIndex()));
-    const GameObject& group = *MatchMap().Object().Find(fmt::format("Obstacle {}", obstacle.StartBlockIndex()));
+    const GameObject& group =
+        *MatchMap().Object().Find(fmt::format("Obstacle {}", obstacle.StartBlockIndex()));
     std::vector<std::string> clips;
-    for (const Rig* rig : group.GetAllInChildren<Rig>()) std::ranges::copy(rig->ClipNames(), back_inserter(clips));
+    for (const Rig* rig : group.GetAllInChildren<Rig>())
+        std::ranges::copy(rig->ClipNames(), back_inserter(clips));
     EXPECT_THAT(clips, testing::IsSupersetOf(ClipsOf(obstacle.Kind())));
 
     if (obstacle.Kind() == "Snake" || obstacle.Kind() == "Ladder") return;  // Theirs are in the sound tables.
@@ -60,7 +63,12 @@ class EveryBoard : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryBoard, HasAllThatItShowsAndPlaysAndIsPlayedToAWinner) {
     App app;
-    LoadMatch(app, {.mode = GameMode::VS_COMPUTER, .board = GetParam()});
+    if (GetParam() == "JungleTheme_TutorialScene") {
+        LaunchIntoTutorial(app);
+    } else {
+        LaunchIntoMatch(app, {.mode = "VsComputer", .board = GetParam()});
+    }
+    app.WaitFor("screen", nullptr);
     const GameObject& board = MatchMap().Object();
 
     for (const SpriteRenderer* renderer : board.GetAllInChildren<SpriteRenderer>()) {
@@ -75,12 +83,19 @@ TEST_P(EveryBoard, HasAllThatItShowsAndPlaysAndIsPlayedToAWinner) {
     // Drawing finds the parts of the rigs, the characters and the background.
     app.Do("shot " + app.DataFolder() + "/board.png");
 
-    PlayToWinner(app);
-    EXPECT_EQ(CellOf(app, Match(app)["winner"]), Match(app)["goal"]);
+    const auto hasWinner = [&] {
+        app.Step(1);
+        for (const char* id : {"CloseAd", "CloseTutorial", "Dice:1"}) app.Try(fmt::format("tap {}", id));
+        return !app.State()["match"]["winner"].is_null();
+    };
+    app.StepUntil("a winner", hasWinner, 300);
+    const Json match = app.State()["match"];
+    EXPECT_EQ(match["pieces"][match["winner"].get<int>() - 1]["cell"], match["goal"]);
     EXPECT_EQ(app.Logged("Warning"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBoard, testing::ValuesIn(AllBoards()), [](const auto& each) { return each.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryBoard, testing::ValuesIn(AllBoards()),
+                         [](const auto& each) { return each.param; });
 
 }  // namespace
 }  // namespace pellamora
