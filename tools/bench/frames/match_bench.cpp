@@ -22,9 +22,9 @@ constexpr int kFramesOfTheResult = 8 * 60;
 class MatchApp {
 public:
     MatchApp() {
-        console::SetEnabled(false);
         Prefs().SetInt("FirstPlay_TutorialSceneLoad", 2);
         while (!Locator::GameSettings) Step();
+        console::SetEnabled(false);
         Locator::GameSettings->MaxPlayerCount = 4;
         Locator::GameSettings->MaxAiPlayerCount = 3;
     }

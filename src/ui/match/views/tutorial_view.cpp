@@ -1,5 +1,6 @@
 #include "ui/match/views/tutorial_view.h"
 
+#include "board/effects/change_animation.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/kit/widgets.h"
 #include "ui/text/localization.h"
@@ -35,11 +36,13 @@ GameObject& AddPage(GameObject& tutorial, const char* title, std::initializer_li
     GameObject& list = Column(panel, "Lessons", Inset(0, 130, 0, 250), kSpacing);
     for (const Lesson& lesson : lessons) AddLesson(list, lesson);
 
-    TextButton(panel, "CloseTutorial", Tr("Let's play!"), "play", At(kBottom, {0, 160}, {560, 156}))
-        .OnClick([&tutorial] {
-            PlayButtonSound(AudioManager::btnPlay);
-            tutorial.SetActive(false);
-        });
+    GameObject& pulse = Box(panel, "Pulse", At(kBottom, {0, 160}));
+    pulse.Add<Animator>("match/instruction_panel");
+    pulse.Add<ChangeAnimation>();
+    TextButton(pulse, "CloseTutorial", Tr("Let's play!"), "play", Sized({560, 156})).OnClick([&tutorial] {
+        PlayButtonSound(AudioManager::btnPlay);
+        tutorial.SetActive(false);
+    });
     page.SetActive(false);
     return page;
 }
