@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/assets.h"
+#include "support/app/board_match.h"
 #include "support/app/road.h"
 #include "support/engine/engine_test.h"
 
@@ -83,14 +84,8 @@ TEST_P(EveryBoard, HasAllThatItShowsAndPlaysAndIsPlayedToAWinner) {
     // Drawing finds the parts of the rigs, the characters and the background.
     app.Do("shot " + app.DataFolder() + "/board.png");
 
-    const auto hasWinner = [&] {
-        app.Step(1);
-        for (const char* id : {"CloseAd", "CloseTutorial", "Dice:1"}) app.Try(fmt::format("tap {}", id));
-        return !app.State()["match"]["winner"].is_null();
-    };
-    app.StepUntil("a winner", hasWinner, 300);
-    const Json match = app.State()["match"];
-    EXPECT_EQ(match["pieces"][match["winner"].get<int>() - 1]["cell"], match["goal"]);
+    PlayToWinner(app);
+    EXPECT_EQ(CellOf(app, Match(app)["winner"]), Match(app)["goal"]);
     EXPECT_EQ(app.Logged("Warning"), 0);
 }
 
