@@ -65,7 +65,7 @@ GameObject& AddOwnAd(GameObject& panel, const Transform& place, ExitController& 
     Button& ad = BareButton(panel, "MoreGames", place);
     ad.OnClick(exit, &ExitController::GotoMainGame);
     Shape(*ad.face, "Frame", Fill(), shapes::Plate(kTeal, 36));
-    Picture(*ad.face, "previews/JungleTheme", At(kTop, {0, -225}, {520, 390}));
+    Picture(*ad.face, "publisher/apps/tolvane", At(kTop, {0, -225}, {390, 390}));
     Label(*ad.face, Tr("Get Tolvane"), At(kBottom, {0, 62}, {640, 90}), Outlined(52, kTeal));
     return ad.Object();
 }
