@@ -3,6 +3,7 @@
 #include "board/obstacles/views/avatars.h"
 #include "board/states/gameplay_view.h"
 #include "core/main_object.h"
+#include "online/lobby/views/lobby_views.h"
 #include "online/match/views.h"
 #include "publisher/views/scene_views.h"
 #include "tankgame/views/scenes.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
     RegisterMainTemplate();
     RegisterHomeViews();
     RegisterMenuViews();
+    RegisterLobbyViews();
     RegisterGameplayViews();
     RegisterMatchViews();
     RegisterMapViews();

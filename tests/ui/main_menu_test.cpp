@@ -97,13 +97,7 @@ TEST(MainMenu, TheFirstPlayScreenReturnsUntilItIsDoneAndStartsOneTutorial) {
 }
 
 TEST(MainMenu, ShowsTheFirstPendingPopupAndClearsEveryFlag) {
-    struct BarePopup final : Popup {
-        explicit BarePopup(PopupType type) : Popup(type) {}
-    };
     App app;
-    for (const PopupType type : {PopupType::InActive, PopupType::NetworkDisconnect})
-        Templates().Register(fmt::format("UI/Popups/bare {}", NameOf(type)),
-                             [type](GameObject& root) { root.Add<BarePopup>(type); });
     ReachMainMenu(app);
 
     const std::pair<std::vector<bool*>, Json> kCases[]{
@@ -191,7 +185,6 @@ TEST_F(MenuInRoom, TheHostReadyEventAloneStartsTheMatchAndOnlyOnce) {
 TEST_F(MenuInRoom, TheChosenBoardReachesTheRoomAndTheMainMenuLeavesIt) {
     app.Tap("PassAndPlay");
     Locator::GameSettings->GameMode = GameMode::PLAY_WITH_FRIENDS;
-    app.ExpectError("no template for the screen PlayWithFriends");
     ChooseBoard(app, "EgyptTheme");
     app.Step(0.5);
     EXPECT_EQ(guest.CurrentRoom()->properties.at("mn"), rooms::Value("EgyptTheme"));

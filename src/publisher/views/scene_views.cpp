@@ -9,6 +9,7 @@
 #include "publisher/analytics/init_flurry.h"
 #include "publisher/plugin/plugin_manager.h"
 #include "publisher/promotion/morvex_more_apps.h"
+#include "publisher/version/version_checker.h"
 #include "publisher/views/native_ad_views.h"
 #include "publisher/views/pieces.h"
 #include "publisher/views/promotion_views.h"
@@ -80,6 +81,7 @@ void AddToHome(Scene& scene, HomeScreen& home) {
     GameObject& analytics = scene.AddObject("Analytics");
     analytics.Add<InitFlurry>();
     analytics.Add<FirebaseHandler>();
+    scene.AddObject("VersionChecker").Add<VersionChecker>();
     AddAds(scene, home);
     AddPromotion(scene, home);
 }

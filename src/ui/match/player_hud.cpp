@@ -30,7 +30,8 @@ bool PopupAnswersBackKey() {
     const IPopup* popup = Locator::UiService->CurrentPopup();
     if (!popup) return false;
     const PopupType type = popup->GetPopupType();
-    return type == PopupType::GameOver || type == PopupType::RewardAdNotLoaded;
+    return type == PopupType::GameOver || type == PopupType::RewardAdNotLoaded ||
+           type == PopupType::OpponentLeft;
 }
 
 }  // namespace

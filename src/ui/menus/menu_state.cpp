@@ -2,6 +2,8 @@
 
 #include "core/locator.h"
 #include "engine/storage/preferences.h"
+#include "online/lobby/online_ui.h"
+#include "online/lobby/play_with_friends_ui.h"
 #include "online/service/room_client.h"
 #include "publisher/ads/ad_loader.h"
 #include "ui/audio/audio_manager.h"
@@ -15,7 +17,7 @@ namespace pellamora {
 namespace {
 
 constexpr std::array kLocalStarts{&PassAndPlayUi::OnStartGame, &VsComputerUi::OnStartGame,
-                                  &CustomizationScreen::OnStartGame};
+                                  &CustomizationScreen::OnStartGame, &OnlineUi1::OnStartGame};
 
 void OpenFirstScreen() {
     if (std::exchange(PopupQuitMatch::fromQuit, false)) {
@@ -31,6 +33,8 @@ void OpenFirstScreen() {
 void Menu::Enter() {
     ListenTo(RoomClient());
     for (Event<>* start : kLocalStarts) start->Subscribe(*this, &Menu::StartLocalMatch);
+    OnlineUi::OnStartGame.Subscribe(*this, &Menu::StartPublicMatch);
+    PlayWithFriendsUi::OnStartGame.Subscribe(*this, &Menu::StartFriendsMatch);
     OpenFirstScreen();
     // It lies over the first screen, and the UI service does not know of it.
     if (Prefs().GetInt("FirstPlay_TutorialSceneLoad") <= 0)
@@ -40,6 +44,8 @@ void Menu::Enter() {
 void Menu::Exit() {
     StopListening();
     for (Event<>* start : kLocalStarts) start->Unsubscribe(*this);
+    OnlineUi::OnStartGame.Unsubscribe(*this);
+    PlayWithFriendsUi::OnStartGame.Unsubscribe(*this);
 }
 
 void Menu::StartLocalMatch() {

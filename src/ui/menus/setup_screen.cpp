@@ -9,12 +9,15 @@ namespace pellamora {
 
 void SetupScreen::OnClick_Back() {
     PlayButtonSound(AudioManager::btnBack);
-    Locator::UiService->SwitchToScreen(ScreenType::MainMenu);
+    GoBack();
 }
 
 void SetupScreen::OnLateUpdate() {
-    if (!Scenes().IsLeaving() && Input().TakeBackPress())
-        Locator::UiService->SwitchToScreen(ScreenType::MainMenu);
+    if (!Scenes().IsLeaving() && Input().TakeBackPress()) GoBack();
+}
+
+void SetupScreen::GoBack() {
+    Locator::UiService->SwitchToScreen(ScreenType::MainMenu);
 }
 
 }  // namespace pellamora

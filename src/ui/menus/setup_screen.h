@@ -14,6 +14,8 @@ protected:
 
     /// The back key is read late, so that a panel which lies over the screen can take the press first.
     void OnLateUpdate() override;
+    /// What both of them do.
+    virtual void GoBack();
 };
 
 }  // namespace pellamora

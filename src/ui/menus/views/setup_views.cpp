@@ -59,14 +59,8 @@ Button& ProfileDialog(CustomizationWindow& form, std::string title, Sorting sort
 
 void BuildVsComputer(GameObject& root) {
     auto& screen = root.Add<VsComputerUi>();
-    GameObject& panel = SetupPage(screen, Tr("vs Computer"), kOrange, 1400);
-    AvatarPreview(panel, screen, kTop, {0, -310});
-    NameField(panel, screen, At(kTop, {0, -600}, {760, 130}));
-    Caption(panel, Tr("Your colour"), 715);
-    ColorPicker(panel, screen, kTop, {0, -856});
-    Caption(panel, Tr("Players"), 1010);
-    CountPicker(panel, kTop, {0, -1140});
-    StartButton(panel).OnClick(screen, &VsComputerUi::OnClick_StartGame);
+    ComputerMatchPage(screen, screen, Tr("vs Computer"), kOrange)
+        .OnClick(screen, &VsComputerUi::OnClick_StartGame);
     screen.loadingImg = LoadingVeil(root);
 }
 

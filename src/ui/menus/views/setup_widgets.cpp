@@ -126,4 +126,15 @@ PlayerCountUpdater& CountPicker(GameObject& parent, Vec2 anchor, Vec2 offset) {
     return picker;
 }
 
+Button& ComputerMatchPage(SetupScreen& screen, AvatarForm& form, std::string title, const Hue& hue) {
+    GameObject& panel = SetupPage(screen, std::move(title), hue, 1400);
+    AvatarPreview(panel, form, kTop, {0, -310});
+    NameField(panel, form, At(kTop, {0, -600}, {760, 130}));
+    Caption(panel, Tr("Your colour"), 715);
+    ColorPicker(panel, form, kTop, {0, -856});
+    Caption(panel, Tr("Players"), 1010);
+    CountPicker(panel, kTop, {0, -1140});
+    return StartButton(panel);
+}
+
 }  // namespace pellamora::menus

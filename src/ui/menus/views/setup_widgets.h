@@ -33,4 +33,7 @@ void AvatarPreview(GameObject& parent, AvatarForm& form, Vec2 anchor, Vec2 offse
 std::array<Button*, 3> CountButtons(PlayerCountUpdater& picker);
 PlayerCountUpdater& CountPicker(GameObject& parent, Vec2 anchor, Vec2 offset);
 
+/// A whole screen for a match against computer players: name, colour and count. Returns its start button.
+Button& ComputerMatchPage(SetupScreen& screen, AvatarForm& form, std::string title, const kit::Hue& hue);
+
 }  // namespace pellamora::menus
