@@ -107,6 +107,7 @@ void BuildGameplay(Scene& scene) {
     placeholder.Add<TempCameraGameplayScene>();
 
     BuildConfetti(scene.AddObject("Confetti"));
+    Templates().Instantiate("ResultRehearsal", &scene.AddObject("Result"));
     Templates().Instantiate("TurnManager", &scene.AddObject("Room"));
     publisher::AddLeavePanel(scene);
     if (!Launch().developer) return;

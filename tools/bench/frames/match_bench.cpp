@@ -22,6 +22,7 @@ constexpr int kFramesOfTheResult = 8 * 60;
 class MatchApp {
 public:
     MatchApp() {
+        Prefs().DeleteAll();
         Prefs().SetInt("FirstPlay_TutorialSceneLoad", 2);
         while (!Locator::GameSettings) Step();
         console::SetEnabled(false);

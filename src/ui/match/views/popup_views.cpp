@@ -31,14 +31,17 @@ ClipPlayer& Podium(GameObject& parent) {
     return winner;
 }
 
-/// Sets the result up off screen during the cheer. The renderer readies such pictures a few at a time, so
-/// the real one does not have to draw them all in its first frame.
+/// Sets the result up off screen: behind the transition for every colour, and during the cheer for the
+/// winner's. The renderer readies such pictures a few at a time, so the real one does not have to draw them
+/// all at once.
 class Rehearsal final : public Component {
     void OnStart() override {
-        const auto color = ColorOfAvatar(Object().GetInParent<PopupGameOver>()->PlayerColor);
-        if (!color) return;
+        const auto* popup = Object().GetInParent<PopupGameOver>();
         Backdrop(Object());
-        Podium(Object()).Play(ResultClipOf(Locator::GameSettings->MapToLoad, *color));
+        for (const AvatarColor color : kAvatarColors) {
+            if (popup && ColorOfAvatar(popup->PlayerColor) != color) continue;
+            Podium(Object()).Play(ResultClipOf(Locator::GameSettings->MapToLoad, color));
+        }
         Object().DestroyAfter(3.5);
     }
 };
@@ -122,6 +125,10 @@ void BuildAvatarSelection(GameObject& root) {
 }  // namespace
 
 void RegisterMatchPopups() {
+    Templates().Register("ResultRehearsal", [](GameObject& root) {
+        root.Add<Canvas>(Sorting{layer::Hud});
+        Box(root, "Rehearsal", At(kCentre, {3000, 0})).Add<Rehearsal>();
+    });
     Templates().Register("GameOverBg", BuildResult);
     Templates().Register("UI/Popups/GameOver", BuildGameOver);
     Templates().Register("UI/Popups/QuitMatch", BuildQuitMatch);
