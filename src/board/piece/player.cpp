@@ -85,9 +85,9 @@ Routine Player::StartTurn(int newBlockNumber, int diceRollNumber) {
     for (const int cell : PathBetween(MatchMap(), PlayerData.CurrentBlockNumber, newBlockNumber)) {
         co_await StepOnto(cell);
     }
+    StopSound(SoundType::PlayerSounds, AudioManager::playerWalk);
     if (CheckPlayerStatus::gameOver) co_return;
 
-    StopSound(SoundType::PlayerSounds, AudioManager::playerWalk);
     co_await ChangeState(playerStateData_->TurnEndState);
     if (PlayerData.CurrentBlockNumber != 1 && diceRollNumber != kSix) {
         PlaySound(SoundType::PlayerSounds, AudioManager::playerChange);

@@ -105,6 +105,7 @@ TEST_F(PieceWalk, DoesNotLandOnceAnOnlineMatchHasEndedEarly) {
     app.Step(10);
     EXPECT_EQ(CellOf(app, 1), 2) << "the ladder there is not climbed";
     EXPECT_FALSE(piece.IsTurnComplete());
+    EXPECT_FALSE(IsSounding(SoundType::PlayerSounds, "PlayerWalk"));
 }
 
 }  // namespace
