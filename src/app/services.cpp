@@ -46,8 +46,8 @@ GameStateProvider::GameStateProvider(GameStateMananger& manager) {
     GameState_InitDebug = std::make_unique<InitDebug>(manager, *this);
     GameState_Menu = std::make_unique<Menu>(manager, *this);
     GameState_LoadSinglePlayer = std::make_unique<LoadSingleplayer>(manager, *this);
-    GameState_GameplaySingleplayer = std::make_unique<GameplaySingleplayer>(manager, *this);
     GameState_LoadMultiplayer = std::make_unique<LoadMultiplayer>(manager, *this);
+    GameState_GameplaySingleplayer = std::make_unique<GameplaySingleplayer>(manager, *this);
     GameState_GameplayMultiplayer = std::make_unique<GameplayMultiplayerV2>(manager, *this);
 }
 

@@ -33,7 +33,7 @@ bool RedrawsSnakes() {
 }
 
 bool IsTutorialBoard() {
-    return Locator::GameSettings->MapToLoad == "JungleTheme_TutorialScene";
+    return Locator::GameSettings->MapToLoad == kTutorialBoard;
 }
 
 }  // namespace pellamora

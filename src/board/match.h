@@ -9,6 +9,7 @@ class Map;
 class Player;
 
 inline constexpr std::string_view kGameplayScene = "Gameplay";
+inline constexpr std::string_view kTutorialBoard = "JungleTheme_TutorialScene";
 
 /// Only while the board is loaded.
 Map& MatchMap();

@@ -102,7 +102,9 @@ void PlayerCamera::ZoomIn(float amount) {
 void PlayerCamera::CameraViewAdjustment() {
     if (!tempCameraGameplayScene_) return;
     SwitchOffAndOn(*tempCameraGameplayScene_);
-    if (IsInRoom() && Object().Get<NetworkView>()->IsMine()) SwitchOffAndOn(*MainCamera);
+    if (!IsInRoom() || !Object().Get<NetworkView>()->IsMine()) return;
+    SwitchOffAndOn(*MainCamera);
+    SwitchOffAndOn(*tempCameraGameplayScene_);
 }
 
 void PlayerCamera::UpdateCameraSize() {

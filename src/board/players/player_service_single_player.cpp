@@ -39,7 +39,7 @@ std::string HumanName(int id) {
 PlayerServiceSinglePlayer::PlayerServiceSinglePlayer() {
     if (!Locator::GameService) return;
     Locator::GameService->OnTurnComplete.Subscribe(*this, &PlayerServiceSinglePlayer::EndTurn);
-    Locator::GameService->OnGameComplete.Subscribe(*this, AnnounceWinner);
+    Locator::GameService->OnGameComplete.Subscribe(*this, GameService_OnGameComplete);
 }
 
 Routine PlayerServiceSinglePlayer::LoadPlayer() {
@@ -53,7 +53,7 @@ Routine PlayerServiceSinglePlayer::LoadPlayer() {
         SetPlayerName(player, isAi, seat);
         SpawnPlayerCamera(player);
         SpawnPlayerAvatar(player, seat);
-        SpawnHud(player, seat);
+        SpawnPlayerHud(player, seat);
         SpawnPlayerBackground(player);
         player.SwitchToInitialState();
         co_await NextFrame();
@@ -117,6 +117,10 @@ void PlayerServiceSinglePlayer::PlayTurn(int playerId) {
 
 void PlayerServiceSinglePlayer::EndTurn(bool isRepeat) {
     if (IsInGameplay()) PlayTurn(isRepeat ? CurrentPlayerId : GetNextPlayerId());
+}
+
+void PlayerServiceSinglePlayer::GameService_OnGameComplete(Player& player) {
+    AnnounceWinner(player);
 }
 
 }  // namespace pellamora

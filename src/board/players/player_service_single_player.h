@@ -18,6 +18,7 @@ public:
 
 private:
     int GetNextPlayerId() const;
+    static void GameService_OnGameComplete(Player& player);
     static void SetPlayerName(Player& player, bool isAi, int id);
     static void SpawnPlayerCamera(Player& player);
     void SpawnPlayerAvatar(Player& player, int seat);

@@ -57,7 +57,7 @@ void SpawnAvatar(Player& player, AvatarColor color) {
     player.StopIndicateTurn();
 }
 
-void SpawnHud(Player& player, int slot) {
+void SpawnPlayerHud(Player& player, int slot) {
     player.PlayerHud = Spawn<PlayerHud>("PlayerHud");
     player.PlayerHud->Initialize(player, slot);
 }

@@ -14,7 +14,7 @@ Player& SpawnPiece(int playerId, bool isAi);
 /// The board's character in that colour.
 void SpawnAvatar(Player& player, AvatarColor color);
 /// `slot` is what PlayerHud::Initialize takes.
-void SpawnHud(Player& player, int slot);
+void SpawnPlayerHud(Player& player, int slot);
 /// Already set up for the board.
 PlayerCamera& SpawnCamera();
 LevelBackground& SpawnBackground();

@@ -16,9 +16,14 @@ constexpr int CellAfter(int cell, int roll, int goal) {
     return cell + roll > goal ? cell : cell + roll;
 }
 
-/// The cell that a roll walks the piece to; none when it cannot move. Only a six leaves cell 0, for cell 1.
+/// Only a six leaves cell 0, and it leads to cell 1.
+constexpr bool CanPlayerMove_Start(int roll) {
+    return roll == kSix;
+}
+
+/// The cell that a roll walks the piece to; none when it cannot move.
 constexpr std::optional<int> WalkTarget(int cell, int roll, int goal) {
-    const int target = cell == 0 ? (roll == kSix ? 1 : 0) : CellAfter(cell, roll, goal);
+    const int target = cell == 0 ? (CanPlayerMove_Start(roll) ? 1 : 0) : CellAfter(cell, roll, goal);
     return target == cell ? std::nullopt : std::optional(target);
 }
 

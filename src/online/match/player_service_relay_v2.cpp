@@ -37,7 +37,7 @@ Routine PlayerServiceRelayV2::LoadPlayer() {
     }
     co_await NextFrame();
 
-    for (int seat = 0; const Handle<Player>& player : RotatePlayerHuds()) SpawnHud(*player, seat++);
+    for (int seat = 0; const Handle<Player>& player : RotatePlayerHuds()) SpawnPlayerHud(*player, seat++);
     co_await NextFrame();
     Log(LogFilter::Gameplay, "Player Service Initialized");
 }

@@ -1,6 +1,7 @@
 #include "ui/match/game_hud.h"
 
 #include "board/dice/dice.h"
+#include "board/match.h"
 #include "board/piece/player.h"
 #include "board/piece/player_movement.h"
 #include "board/players/player_service.h"
@@ -53,7 +54,7 @@ void GameHud::OnDisable() {
 void GameHud::Tutorials() {
     const int pagesSeen = Prefs().GetInt(kTutorialProgress);
     if (pagesSeen >= 2) return;
-    const bool first = pagesSeen <= 0 && Locator::GameSettings->MapToLoad == "JungleTheme_TutorialScene";
+    const bool first = pagesSeen <= 0 && IsTutorialBoard();
     (first ? tutorial1 : tutorial2)->SetActive(true);
     tutorialPanel->SetActive(true);
     Prefs().SetInt(kTutorialProgress, first ? 1 : 2);

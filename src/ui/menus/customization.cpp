@@ -1,5 +1,6 @@
 #include "ui/menus/customization.h"
 
+#include "board/match.h"
 #include "core/locator.h"
 #include "engine/animation/rig.h"
 #include "publisher/analytics/init_flurry.h"
@@ -37,7 +38,7 @@ void CustomizationScreen::Onclick_done() {
     LoadingImage->SetActive(true);
 
     GameSettings& settings = *Locator::GameSettings;
-    settings.MapToLoad = "JungleTheme_TutorialScene";
+    settings.MapToLoad = kTutorialBoard;
     settings.GameMode = GameMode::VS_COMPUTER;
     settings.MaxPlayerCount = 2;
     settings.MaxAiPlayerCount = settings.MaxPlayerCount - 1;
