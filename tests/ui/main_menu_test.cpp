@@ -77,6 +77,17 @@ TEST(MainMenu, OneBackPressGoesBackOneLevel) {
     EXPECT_FALSE(app.CanTap("Yes"));
 }
 
+TEST(MainMenu, TheBackKeyClosesAPopupBeforeThePanelBeneathIt) {
+    App app;
+    app.Do("network off");
+    ReachMainMenu(app);
+    for (const char* id : {"VsComputer", "Theme:Snow", "Board:SnowTheme_Snakes"}) app.Tap(id);
+    ASSERT_EQ(app.State()["popup"], "RewardAdNotLoaded");
+    app.Back();
+    EXPECT_EQ(app.State()["popup"], nullptr);
+    EXPECT_TRUE(app.CanTap("Board:SnowTheme"));
+}
+
 TEST(MainMenu, TheFirstPlayScreenReturnsUntilItIsDoneAndStartsOneTutorial) {
     App app;
     for (const char* id : {"ConsentTick", "ConsentConfirm", "Play"}) app.TapWhenReady(id);

@@ -4,6 +4,7 @@
 #include "core/locator.h"
 #include "engine/animation/rig.h"
 #include "publisher/analytics/init_flurry.h"
+#include "ui/menus/setup_screen.h"
 
 namespace pellamora {
 
@@ -17,7 +18,7 @@ void CustomizationWindow::ChangeSprite(int colorNo) {
 
 void CustomizationWindow::OnUpdate() {
     ApplyStoredColor();
-    if (Input().TakeBackPress()) Hide();
+    if (TakeBackPressForPanel()) Hide();
 }
 
 void CustomizationWindow::Hide() {

@@ -3,7 +3,6 @@
 #include "core/app_settings.h"
 #include "core/locator.h"
 #include "device/device.h"
-#include "engine/input/input.h"
 #include "online/service/network_service.h"
 #include "publisher/analytics/init_flurry.h"
 #include "publisher/unlocks/reward_ad_check.h"
@@ -79,7 +78,7 @@ void DisableScreen::OpenMoreApp() {
 }
 
 void DisableScreen::OnUpdate() {
-    if (Input().TakeBackPress()) Disablescreen();
+    if (TakeBackPressForPanel()) Disablescreen();
 }
 
 void FoldoutLevelSelection::OnPointerClick() {

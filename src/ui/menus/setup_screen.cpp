@@ -20,4 +20,8 @@ void SetupScreen::GoBack() {
     Locator::UiService->SwitchToScreen(ScreenType::MainMenu);
 }
 
+bool TakeBackPressForPanel() {
+    return !Locator::UiService->CurrentPopup() && Input().TakeBackPress();
+}
+
 }  // namespace pellamora

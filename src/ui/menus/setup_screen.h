@@ -18,4 +18,7 @@ protected:
     virtual void GoBack();
 };
 
+/// The back key for a panel that lies over a screen. A popup lies over both, so the press is left to that.
+bool TakeBackPressForPanel();
+
 }  // namespace pellamora
