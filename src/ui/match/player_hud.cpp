@@ -1,6 +1,7 @@
 #include "ui/match/player_hud.h"
 
 #include "board/dice/dice.h"
+#include "board/match.h"
 #include "board/obstacles/views/avatars.h"
 #include "board/piece/player.h"
 #include "core/locator.h"
@@ -8,22 +9,17 @@
 #include "core/utility.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
-#include "online/service/network_service.h"
 #include "publisher/ads/native_exit.h"
 #include "ui/framework/ui_service.h"
 #include "ui/kit/place.h"
 #include "ui/match/match_theme.h"
-#include "ui/text/string_table.h"
+#include "ui/text/localization.h"
 
 namespace pellamora {
 namespace {
 
 GameMode Mode() {
     return Locator::GameSettings->GameMode;
-}
-
-bool InRoom() {
-    return Locator::NetworkService->IsJoinedToRoom();
 }
 
 bool PopupAnswersBackKey() {
@@ -44,8 +40,8 @@ void PlayerHud::Initialize(pellamora::Player& player, int playerid) {
         SetPlayerName(
             Locator::PlayerPrefs->GetData<std::string>(PersistentDataType::kSeatNames[playerid - 1], ""));
     }
-    SetHudPosition(InRoom() || Mode() == GameMode::PLAY_WITH_FRIENDS ? playerid
-                                                                     : player.PlayerData.PlayerId - 1);
+    SetHudPosition(IsInRoom() || Mode() == GameMode::PLAY_WITH_FRIENDS ? playerid
+                                                                       : player.PlayerData.PlayerId - 1);
     OtherAdjustments();
 }
 
@@ -85,7 +81,7 @@ void PlayerHud::OnStart() {
     ShowAvatar();
     gameModeTextObject->SetActive(false);
 
-    const bool timed = InRoom() || Mode() == GameMode::ONLINE1 || Mode() == GameMode::PLAY_WITH_FRIENDS;
+    const bool timed = IsInRoom() || IsBotMatch() || Mode() == GameMode::PLAY_WITH_FRIENDS;
     timerBar->Object().SetActive(timed);
     timerBar->SetEnabled(false);
 
@@ -108,7 +104,7 @@ void PlayerHud::OnUpdate() {
     const bool leads = lead_.Get() == this;
     sharedControls->SetActive(leads);
 
-    if (Mode() == GameMode::ONLINE1) WatchConnectivity();
+    if (IsBotMatch()) WatchConnectivity();
     if (leads) WatchBackKey();
 }
 
@@ -166,7 +162,7 @@ Routine PlayerHud::StartTimerCo() {
 }
 
 void PlayerHud::ResetTimer() {
-    if (Scenes().Active().Name() != "Gameplay" || !timerBar) return;
+    if (!IsInGameplay() || !timerBar) return;
     countdown_.Stop();
     timerBar->fillAmount = 1;
     timerBar->SetEnabled(false);
@@ -187,7 +183,7 @@ Routine PlayerHud::GameModeText() {
     co_await WaitUntil([this] { return transitionClosed_; });
     const std::string_view variant = VariantOf(Locator::GameSettings->MapToLoad);
     if (variant.empty()) co_return;
-    gameModeTextObject->GetInChildren<Text>()->text = Tr(variant);
+    gameModeTextObject->GetInChildren<Text>()->text = LocalizationMain::Instance->GetString(variant);
     gameModeTextObject->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/camera/level_background.h"
 #include "board/map/map_service.h"
+#include "board/match.h"
 #include "board/piece/player.h"
 #include "board/players/player_service.h"
 #include "core/app_settings.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr double kCheerSeconds = 2.926;
 constexpr double kSecondsBeforeButtons = 2;
 
-bool InRoom() {
-    return Locator::NetworkService->IsJoinedToRoom();
-}
-
 bool TryToShowGameOver() {
     const IPopup* shown = Locator::UiService->ShowPopup(PopupType::GameOver);
     return shown && shown->GetPopupType() == PopupType::GameOver;
@@ -47,7 +44,7 @@ class PendingGameOver final : public Component {
 /// In a room our own piece, and otherwise the one that has just won.
 PlayerData ShownPlayer() {
     const IPlayerService& players = *Locator::PlayerService;
-    if (!InRoom()) return players.GetPlayer() ? players.GetPlayer()->PlayerData : PlayerData{};
+    if (!IsInRoom()) return players.GetPlayer() ? players.GetPlayer()->PlayerData : PlayerData{};
     for (const Handle<Player>& player : players.PlayerList) {
         if (player && players.ActorOf(player->PlayerData.PlayerId) == RoomClient().LocalActorNumber())
             return player->PlayerData;
@@ -154,14 +151,14 @@ void PopupGameOver::OnClick_Ok() {
 void PopupGameOver::OnClick_Home() {
     Locator::UiService->Reset();
     ClosePopup();
-    if (InRoom()) Locator::NetworkService->LeaveRoom(true);
+    if (IsInRoom()) Locator::NetworkService->LeaveRoom(true);
     Scenes().Load("Menu");
 }
 
 void PopupGameOver::OnClick_Replay() {
     FlurryParameters::LogMatchEvent("Match Replayed");
     Locator::UiService->Reset();
-    if (InRoom()) {
+    if (IsInRoom()) {
         Scenes().Load("BlankScene");
         return Locator::NetworkService->LeaveRoom(true);
     }

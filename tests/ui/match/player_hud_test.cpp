@@ -78,12 +78,7 @@ TEST(PlayerHud, NamesTheBoardsVariantOnceTheTransitionHasClosed) {
 }
 
 TEST(PlayerHud, ABotMatchWaitsForTheNetworkOnlyOnceItHasBegun) {
-    struct Reconnecting final : Popup {
-        Reconnecting() : Popup(PopupType::Reconnecting) {}
-    };
     App app;
-    if (!Templates().Contains("UI/Popups/Reconnecting"))
-        Templates().Register("UI/Popups/Reconnecting", [](GameObject& root) { root.Add<Reconnecting>(); });
     BeginLoadingMatch(app, {.mode = GameMode::ONLINE1, .players = 3});
     app.Do("network off");
     app.Step(5);
