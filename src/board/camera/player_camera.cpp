@@ -11,6 +11,7 @@
 #include "engine/platform/platform.h"
 #include "online/match/turn_manager.h"
 #include "online/service/network_view.h"
+#include "online/eventmatch/player_service_relay.h"
 
 namespace pellamora {
 namespace {
@@ -46,6 +47,7 @@ void PlayerCamera::OnEnable() {
     if (Locator::GameService)
         Locator::GameService->OnTurnStart.Subscribe(*this, &PlayerCamera::PanToPlayerBlock);
     TurnManager::OnPlayTurn.Subscribe(*this, &PlayerCamera::PanToPlayerBlock);
+    PlayerServiceRelay::OnGameComponentsLoaded.Subscribe(*this, &PlayerCamera::CameraViewAdjustment);
     GameplaySingleplayer::OnGameComponentsLoaded.Subscribe(*this, &PlayerCamera::CameraViewAdjustment);
     if (auto* placeholder = Scenes().FindComponent<TempCameraGameplayScene>()) {
         tempCameraGameplayScene_ = placeholder->Object().Get<Camera>();
@@ -55,6 +57,7 @@ void PlayerCamera::OnEnable() {
 void PlayerCamera::OnDisable() {
     if (Locator::GameService) Locator::GameService->OnTurnStart.Unsubscribe(*this);
     TurnManager::OnPlayTurn.Unsubscribe(*this);
+    PlayerServiceRelay::OnGameComponentsLoaded.Unsubscribe(*this);
     GameplaySingleplayer::OnGameComponentsLoaded.Unsubscribe(*this);
 }
 

@@ -4,6 +4,7 @@
 #include "board/states/gameplay_singleplayer.h"
 #include "online/service/network_view.h"
 #include "publisher/ads/ad_loader.h"
+#include "online/eventmatch/player_service_relay.h"
 
 namespace pellamora {
 namespace {
@@ -25,6 +26,7 @@ void Map::OnCreate() {
 
 void Map::OnStart() {
     GameplaySingleplayer::OnGameComponentsLoaded.Subscribe(*this, &Map::OnGameComponentsLoaded);
+    PlayerServiceRelay::OnGameComponentsLoaded.Subscribe(*this, &Map::OnGameComponentsLoaded);
     AdMobAdLoader::OnBannerAdLoaded.Subscribe(*this, &Map::HandleOnBannerAdLoaded);
     if (const auto* view = Object().Get<NetworkView>(); view && !view->IsMine()) Object().SetActive(false);
 }

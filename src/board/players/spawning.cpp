@@ -45,9 +45,13 @@ void SpawnAvatar(Player& player, AvatarColor color) {
     const std::string& mapName = MatchMap().MapData.MapName;
     GameObject& avatar =
         Templates().Instantiate(fmt::format("{}/{}", mapName, NameOf(color)), &player.Object());
-    avatar.transform.position = {0, player.PlayerData.AvatarOffset, 0};
-    avatar.transform.scale = Vec2(player.PlayerData.AvatarScale);
-    if (mapName.find("Egypt") != std::string::npos) {
+    FitAvatar(player, avatar, player.PlayerData.AvatarOffset, player.PlayerData.AvatarScale);
+}
+
+void FitAvatar(Player& player, GameObject& avatar, float offset, float scale) {
+    avatar.transform.position = {0, offset, 0};
+    avatar.transform.scale = Vec2(scale);
+    if (MatchMap().MapData.MapName.find("Egypt") != std::string::npos) {
         avatar.transform.position.y += kEgyptLift;
         avatar.transform.scale += kEgyptGrowth;
     }

@@ -3,6 +3,10 @@
 
 #include "core/game_types.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace pellamora {
 
 class LevelBackground;
@@ -13,6 +17,8 @@ class PlayerCamera;
 Player& SpawnPiece(int playerId, bool isAi);
 /// The board's character in that colour.
 void SpawnAvatar(Player& player, AvatarColor color);
+/// Sizes and places an avatar that is already the piece's child, and makes it the piece's own.
+void FitAvatar(Player& player, engine::GameObject& avatar, float offset, float scale);
 /// `slot` is what PlayerHud::Initialize takes.
 void SpawnPlayerHud(Player& player, int slot);
 /// Already set up for the board.

@@ -11,6 +11,8 @@
 #include "online/service/room_client.h"
 #include "rooms/client/player_numbering.h"
 #include "ui/framework/ui_service.h"
+#include "online/eventmatch/player_service_relay.h"
+#include "online/eventmatch/map_service_relay.h"
 
 namespace pellamora {
 
@@ -83,6 +85,13 @@ void LoadMultiplayer::LoadGameplay() {
 GameState& LoadMultiplayer::InstallServices() {
     const bool isSnl = Locator::GameSettings->GameType == GameType::SNL;
     Locator::GameService = isSnl ? std::make_shared<GameServiceSNL>() : nullptr;
+    // First, since it lets go of the room's objects as it ends.
+    Locator::PlayerService.reset();
+    if (isSnl && UsesEventDrivenMatch()) {
+        Locator::MapService = std::make_shared<MapServiceRelay>();
+        Locator::PlayerService = std::make_shared<PlayerServiceRelay>();
+        return eventDrivenMatch_;
+    }
     Locator::MapService = std::make_shared<MapServiceSinglePlayer>();
     Locator::PlayerService = std::make_shared<PlayerServiceRelayV2>();
     return *gameStateProvider.GameState_GameplayMultiplayer;

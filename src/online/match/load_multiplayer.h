@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_state.h"
+#include "online/eventmatch/gameplay_multiplayer.h"
 
 namespace pellamora {
 
@@ -25,6 +25,7 @@ private:
     /// Returns the state that plays the match.
     GameState& InstallServices();
 
+    GameplayMultiplayer eventDrivenMatch_{gameStateMananger, gameStateProvider};
     RoutineHandle search_;
     bool isRoomFull_ = false;
 };

@@ -24,6 +24,7 @@ GameObject& NetworkObjects::Create(const rooms::NetworkObject& identity) {
         view.identity_ = identity;
         view.isMine_ = identity.owner == client_.LocalActorNumber();
         views_[identity.id] = view;
+        if (equip) equip(copy);
     });
     // By index, since a callback may add components.
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
@@ -54,6 +55,7 @@ void NetworkObjects::OnObjectUpdated(int id, const rooms::Value& state) {
 }
 
 void NetworkObjects::OnObjectDestroyed(int id) {
+    if (keepsCopies) return;
     if (NetworkView* view = Find(id)) view->Object().Destroy();
     views_.erase(id);
 }

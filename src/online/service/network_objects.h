@@ -15,6 +15,10 @@ public:
 
     /// Which of the other players' objects get a copy here. Unset, none does.
     std::function<bool(const rooms::NetworkObject&)> accepts;
+    /// Adds what only a networked object needs. Its view is known by then, and nothing is created yet.
+    std::function<void(GameObject&)> equip;
+    /// Copies then outlast their originals, and go with their scene.
+    bool keepsCopies = false;
 
     /// A template in the active scene, given a NetworkView if it has none. Null outside a room.
     GameObject* Instantiate(const std::string& templatePath, rooms::List data = {});

@@ -2,12 +2,14 @@
 
 #include "board/states/gameplay_singleplayer.h"
 #include "online/match/turn_manager.h"
+#include "online/eventmatch/player_service_relay.h"
 
 namespace pellamora {
 
 void TransitionUi::OpenScreen() {
     CustomScreen::OpenScreen();
     GameplaySingleplayer::OnGameComponentsLoaded.Subscribe(*this, &TransitionUi::OnGameComponentsLoaded);
+    PlayerServiceRelay::OnGameComponentsLoaded.Subscribe(*this, &TransitionUi::OnGameComponentsLoaded);
     TurnManager::OnGameComponentsLoaded.Subscribe(*this, &TransitionUi::OnGameComponentsLoaded);
 }
 
