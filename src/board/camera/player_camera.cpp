@@ -9,9 +9,9 @@
 #include "core/locator.h"
 #include "core/utility.h"
 #include "engine/platform/platform.h"
+#include "online/eventmatch/player_service_relay.h"
 #include "online/match/turn_manager.h"
 #include "online/service/network_view.h"
-#include "online/eventmatch/player_service_relay.h"
 
 namespace pellamora {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "board/obstacles/move_to_obstacle.h"
 #include "board/states/gameplay_singleplayer.h"
+#include "online/eventmatch/player_service_relay.h"
 #include "online/service/network_view.h"
 #include "publisher/ads/ad_loader.h"
-#include "online/eventmatch/player_service_relay.h"
 
 namespace pellamora {
 namespace {

@@ -64,7 +64,9 @@ bool IsGameEnd(const rooms::Value& content, int sender, int actorInTurn) {
 bool IsNextObject(const rooms::NetworkObject& object, const Belongings& owner, std::string_view mapName) {
     const rooms::Value data = object.data;
     switch (owner.objectCount) {
-        case 0: return object.templateName == "Player" && Holds(data.At<int>(0), owner.playerId) && data.At<bool>(1);
+        case 0:
+            return object.templateName == "Player" && Holds(data.At<int>(0), owner.playerId) &&
+                   data.At<bool>(1);
         case 1: return object.templateName == "PlayerCamera";
         case 2: return IsAvatar(object, mapName) && Holds(data.At<int>(0), owner.pieceViewId);
         case 3: return object.templateName == "PlayerHud" && Holds(data.At<int>(0), owner.pieceViewId);

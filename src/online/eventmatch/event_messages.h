@@ -34,7 +34,8 @@ struct Belongings {
     int pieceViewId = 0;
 };
 
-/// A player creates a piece, a camera, an avatar of this board and a panel: these, in this order, and no more.
+/// A player creates a piece, a camera, an avatar of this board and a panel: these, in this order, and no
+/// more.
 bool IsNextObject(const rooms::NetworkObject& object, const Belongings& owner, std::string_view mapName);
 
 }  // namespace pellamora

@@ -56,14 +56,16 @@ void GameplayMultiplayer::OnEvent(const rooms::Event& event) {
         Log("ON_MAP_LOAD {} and {}", mapLoads_.size(), players_->PlayerCount());
         if (isLast) SendNetworkEvent(NetworkEvent::SPAWN_PLAYER, rooms::Receivers::All);
     } else if (event.code == CodeOf(NetworkEvent::ON_PLAYER_SPAWN)) {
-        if (Completes(playerSpawns_, event.sender)) SendNetworkEvent(NetworkEvent::GAME_START, rooms::Receivers::All);
+        if (Completes(playerSpawns_, event.sender))
+            SendNetworkEvent(NetworkEvent::GAME_START, rooms::Receivers::All);
     } else if (event.code == CodeOf(NetworkEvent::ON_TURN_END)) {
         OnTurnEnd(event);
     }
 }
 
 bool GameplayMultiplayer::Completes(std::set<int>& reports, int sender) const {
-    if (players_->Plays(sender) && reports.insert(sender).second) return std::ssize(reports) == players_->PlayerCount();
+    if (players_->Plays(sender) && reports.insert(sender).second)
+        return std::ssize(reports) == players_->PlayerCount();
     LogIgnored("a report", sender, "it is counted already, or from no player");
     return false;
 }
@@ -75,7 +77,8 @@ void GameplayMultiplayer::OnScreenClose(ScreenType type) {
 }
 
 void GameplayMultiplayer::OnTurnEnd(const rooms::Event& event) {
-    const Checked<bool> isRepeat = ReadTurnEnd(event.content, event.sender, players_->ActorOf(currentPlayerId_));
+    const Checked<bool> isRepeat =
+        ReadTurnEnd(event.content, event.sender, players_->ActorOf(currentPlayerId_));
     if (!isRepeat.value) return LogIgnored("the end of a turn", event.sender, isRepeat.refusal);
     AnnounceTurn(GetPlayerId(*isRepeat.value));
 }

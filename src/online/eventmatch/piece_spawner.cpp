@@ -46,7 +46,8 @@ PieceSpawner::~PieceSpawner() {
 bool PieceSpawner::Admit(const rooms::NetworkObject& object) {
     const auto found = owners_.find(object.owner);
     const Map* map = Locator::MapService->GetMap();
-    if (!map || found == owners_.end() || !IsNextObject(object, found->second, map->MapData.MapName)) return false;
+    if (!map || found == owners_.end() || !IsNextObject(object, found->second, map->MapData.MapName))
+        return false;
     if (found->second.objectCount++ == 0) found->second.pieceViewId = object.id;
     return true;
 }
@@ -54,14 +55,16 @@ bool PieceSpawner::Admit(const rooms::NetworkObject& object) {
 void PieceSpawner::Equip(GameObject& object) {
     const NetworkView& view = *object.Get<NetworkView>();
     if (object.Get<Player>()) {
-        object.Add<PlayerNetworkSync>().OnRoll.Subscribe(*this, [this](int actor, const int* roll) { OnRoll.Raise(actor, roll); });
+        object.Add<PlayerNetworkSync>().OnRoll.Subscribe(
+            *this, [this](int actor, const int* roll) { OnRoll.Raise(actor, roll); });
     } else if (auto* camera = object.Get<PlayerCamera>()) {
         camera->SetEnabled(view.IsMine());
         object.Get<Camera>()->SetEnabled(view.IsMine());
     } else if (object.Get<PlayerHud>()) {
         const int players = static_cast<int>(owners_.size());
         const int seat = (owners_.at(view.OwnerActor()).playerId - localId_ + players) % players;
-        object.Add<PlayerHudNetworkSync>(seat).OnPieceComplete.Subscribe(*this, [this](Player& piece) { OnPieceComplete.Raise(piece); });
+        object.Add<PlayerHudNetworkSync>(seat).OnPieceComplete.Subscribe(
+            *this, [this](Player& piece) { OnPieceComplete.Raise(piece); });
     } else {
         object.Add<PlayerAvatarNetworkSync>();
     }
@@ -104,7 +107,8 @@ AvatarColor PieceSpawner::GetAvatarColorForPlayWithFriends(const Player& player)
 }
 
 AvatarColor PieceSpawner::GetAvatarColor(const Player& player) {
-    const AvatarColor stored = AvatarColorFrom(Locator::PlayerPrefs->GetData(PersistentDataType::PLAYERCOLOR, 0));
+    const AvatarColor stored =
+        AvatarColorFrom(Locator::PlayerPrefs->GetData(PersistentDataType::PLAYERCOLOR, 0));
     AvatarColor color = stored;
     while (player.PlayerData.UseAi && color == stored) color = AvatarColorFrom(Rng().Range(0, 3));
     return color;

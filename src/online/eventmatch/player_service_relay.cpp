@@ -162,7 +162,8 @@ void PlayerServiceRelay::PlayTurn(int playerId) {
 
 void PlayerServiceRelay::ShowWhoseTurn() const {
     for (const Handle<Player>& piece : PlayerList) {
-        piece->PlayerHud->Dice->ShowRoomTurn(piece->PlayerData.PlayerId == CurrentPlayerId, /*takesTap=*/false);
+        piece->PlayerHud->Dice->ShowRoomTurn(piece->PlayerData.PlayerId == CurrentPlayerId,
+                                             /*takesTap=*/false);
         StopIndicating(*piece);
     }
     Player& piece = *PieceOf(CurrentPlayerId);

@@ -11,8 +11,8 @@ namespace pellamora {
 
 class PieceSpawner;
 
-/// The players of the event-driven match. It carries out the coordinator's events: our own turns are played by
-/// the turn states, and the others' from their rolls. Ids count from 1 in the order of the actor numbers.
+/// The players of the event-driven match. It carries out the coordinator's events: our own turns are played
+/// by the turn states, and the others' from their rolls. Ids count from 1 in the order of the actor numbers.
 class PlayerServiceRelay final : public IPlayerService, rooms::Listener {
 public:
     /// The master has announced that everyone's piece stands.

@@ -4,6 +4,8 @@
 #include "board/match.h"
 #include "board/turn/game_service_snl.h"
 #include "core/locator.h"
+#include "online/eventmatch/map_service_relay.h"
+#include "online/eventmatch/player_service_relay.h"
 #include "online/match/match_steps.h"
 #include "online/match/player_service_relay_v2.h"
 #include "online/service/board_rooms.h"
@@ -11,8 +13,6 @@
 #include "online/service/room_client.h"
 #include "rooms/client/player_numbering.h"
 #include "ui/framework/ui_service.h"
-#include "online/eventmatch/player_service_relay.h"
-#include "online/eventmatch/map_service_relay.h"
 
 namespace pellamora {
 

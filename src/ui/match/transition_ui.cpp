@@ -1,8 +1,8 @@
 #include "ui/match/transition_ui.h"
 
 #include "board/states/gameplay_singleplayer.h"
-#include "online/match/turn_manager.h"
 #include "online/eventmatch/player_service_relay.h"
+#include "online/match/turn_manager.h"
 
 namespace pellamora {
 

@@ -42,7 +42,7 @@ protected:
     }
 
     void Roll(int actor, rooms::Value roll) {
-        Actor(actor).client.UpdateObject(pieces_.at(actor), List{List{++rolls_, std::move(roll)}});
+        Actor(actor).client.UpdateObject(pieces_.at(actor), List(1, List{++rolls_, std::move(roll)}));
     }
 
 private:
@@ -154,7 +154,8 @@ TEST_F(EventMatch, EndsWhenAnOpponentLeavesWhileItLoads) {
 
 TEST_F(EventMatch, NeverSharesAPublicRoomWithTheOtherFlow) {
     ReachMainMenu(app);
-    const rooms::RoomOptions usual{.maxPlayers = 2, .properties = {{"mn", "JungleTheme"}}, .listedKeys = {"mn"}};
+    const rooms::RoomOptions usual{
+        .maxPlayers = 2, .properties = {{"mn", "JungleTheme"}}, .listedKeys = {"mn"}};
     const auto search = [&] { world.AddPlayer("Bob").JoinRandomRoom({usual.properties, 2}, usual); };
     search();
     Locator::NetworkService->Connect();

@@ -124,9 +124,7 @@ TEST_F(RoomMatch, ThreeTimeOutsInARowRemoveAPlayerWhoThenGetsNoTurn) {
     WaitForTurn(1);
 
     // Ours is the third as well.
-    app.ExpectError("InActive");
-    app.WaitFor("scene", "Menu", kTurnSeconds + 1);
-    Settle();
+    app.WaitFor("popup", "InActive", kTurnSeconds + 1);
     EXPECT_FALSE(IsInRoom());
     EXPECT_EQ(Actor(3).client.CurrentRoom()->properties.at("Turn"), rooms::Value(3))
         << "2 is still in the room";
@@ -257,6 +255,43 @@ TEST_F(RoomMatch, GoesOnWithoutThoseWhoLeave) {
     Actor(3).client.Disconnect();
     WaitForTurn(4);
     EXPECT_EQ(OfPieces("id"), (Numbers{1, 4}));
+
+    Actor(4).client.LeaveRoom(true);
+    app.WaitFor("popup", "OpponentLeft", 1);
+    app.TapWhenReady("Ok");
+    app.WaitFor("popup", "GameOver", 1);
+    EXPECT_EQ(Match()["winner"], nullptr);
+    TapPastAds(app, "Home");
+}
+
+TEST_F(RoomMatch, AHostWhoSwapsTheBoardForAnotherSceneStartsNoMatch) {
+    Gather(2, 2);
+    Actor(1).client.SetRoomProperties({{"mn", "Brastow_HomeScreen"}});
+    PressStart();
+    app.WaitFor("popup", "NetworkDisconnect", 1);
+    EXPECT_FALSE(IsInRoom());
+}
+
+TEST_F(RoomMatch, APublicMatchBeginsThoughItsMasterFellAsleepInTheSearch) {
+    rooms::Client& master = world.AddPlayer("Bob");
+    master.CreateRoom("den", OptionsForBoard("JungleTheme", 2));
+    ReachMainMenu(app);
+    master.SetPlayerProperties(1, {{rooms::kPausedKey, true}});
+    // So that our actor number is no corner's.
+    for (int visit = 0; visit < 3; ++visit) {
+        rooms::Client& visitor = world.AddPlayer("Visitor");
+        visitor.JoinRoom("den");
+        Settle();
+        visitor.LeaveRoom(false);
+    }
+    TapPastAds(app, "Online");
+    ChooseBoard(app, "JungleTheme");
+    app.TapWhenReady("Start");
+    WaitForTurn(1);
+    EXPECT_EQ(OfPieces("id"), (Numbers{1, 5}));
+    EXPECT_EQ(Match()["pieces"][1]["colour"], "Green");
+    EXPECT_NE(PieceOf(1)->PlayerHud->container->transform.anchorMin,
+              PieceOf(5)->PlayerHud->container->transform.anchorMin);
 }
 
 enum class Stage { BeforeTheFirstTurn, AwaitingTheRoll, InMidWalk, AfterTheWalk, AfterTheSnapshot };

@@ -28,7 +28,7 @@ Json BoardOf(const SteeredApp& app) {
 
 EventDrivenAssets::EventDrivenAssets() {
     const fs::path assets = pellamora::DefaultAssetsFolder();
-    for (const fs::path entry : fs::directory_iterator(assets)) {
+    for (const fs::path& entry : fs::directory_iterator(assets)) {
         if (entry.filename() != "settings.toml") fs::create_symlink(entry, folder_ / entry.filename());
     }
     std::ifstream usual(assets / "settings.toml");
