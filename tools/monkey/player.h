@@ -1,0 +1,55 @@
+#pragma once
+
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "drive/driver.h"
+
+namespace pellamora::monkey {
+
+struct Verdict {
+    bool stalled = false;
+    std::string problem;
+    double gameSeconds = 0;
+    long commands = 0;
+    int matchesFinished = 0;
+    int roomsJoined = 0;
+    /// The player closed the app, which is no fault.
+    bool quit = false;
+};
+
+/// A careless player: taps, drags, types, presses back, pauses and cuts the network at random, through the
+/// driver's real input path, and watches for a screen that it cannot leave. Its seed fixes every choice, and
+/// every command it sends is written to the trace, so a run can be fed to pellamora-drive again.
+class Player {
+public:
+    Player(const LaunchOptions& options, unsigned seed, const std::string& tracePath);
+
+    Verdict Play(double gameSeconds);
+
+private:
+    drive::Json Send(const std::string& command);
+    std::string ChooseCommand();
+    std::string TapSomething();
+    std::string RandomText();
+    /// In a game that has no winner yet.
+    bool Playing() const;
+    /// What counts as getting somewhere: the screen, the popup, the room and the state of a match.
+    std::string Progress() const;
+    void Shoot(const std::string& name);
+
+    drive::Driver driver_;
+    bool online_;
+    std::mt19937 random_;
+    std::ofstream trace_;
+    std::string shotsFolder_;
+    drive::Json state_;
+    drive::Json controls_;
+    bool paused_ = false;
+    bool offline_ = false;
+    double gameSeconds_ = 0;
+    long commands_ = 0;
+};
+
+}  // namespace pellamora::monkey
