@@ -40,6 +40,8 @@ int Launch(const Run& run, int launch, double secondsLeft) {
     const auto parsed = pellamora::ParseFlags(static_cast<int>(flags.size()), flags.data(), /*driven=*/true);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode ? kProblem : kPlayedOut;
 
+    std::ofstream(run.folder / "trace.txt", std::ios::app)
+        << fmt::format("# launch {}: pellamora-drive --data-dir DIR --seed {}\n", launch, run.seed + launch);
     pellamora::monkey::Verdict verdict;
     {
         pellamora::monkey::Player player(std::get<pellamora::LaunchOptions>(parsed), run.seed * 1000 + launch,
