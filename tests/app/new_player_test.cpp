@@ -1,6 +1,7 @@
 // The app as a new player meets it, by taps alone.
 
 #include "support/app/road.h"
+#include "ui/home/home_screen.h"
 
 namespace testing_support {
 namespace {
@@ -71,19 +72,23 @@ TEST(NewPlayer, FindsNameColourConsentAndSoundKeptOnTheNextStart) {
         first.Tap("Settings");
         first.Step(0.6);
         first.Tap("Music");
+        first.Tap("Sound");
     }
     AppProcess second({.dataFolder = folder.Path()});
+    second.Step(pellamora::HomeScreen::kLoadingSeconds + 0.5);
+    EXPECT_FALSE(second.CanTap("ConsentTick"));
     TapPastAds(second, "Play");
     second.Step(0.5);
     EXPECT_EQ(second.TextOf("Name"), "Mirela");
 
+    // Each toggle reports the state it turns to, so both must come back on.
     second.Back();
     second.Tap("Settings");
     second.Step(0.6);
     second.Tap("Music");
-    EXPECT_EQ(second.Logged("Turned On"), 1);
     second.Tap("Sound");
-    EXPECT_EQ(second.Logged("Turned Off"), 1);
+    EXPECT_EQ(second.Logged("parameter> Music value> Turned On"), 1);
+    EXPECT_EQ(second.Logged("parameter> SFX value> Turned On"), 1);
 
     StartMatch(second, {"VsComputer"});
     second.Step(2);
