@@ -46,11 +46,6 @@ bool PassesAlone(const std::string& name) {
 
 }  // namespace
 
-/// Pango matches fonts on threads of its own, under GLib's locks, which ThreadSanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libfontconfig.so\ncalled_from_lib:libglib-2.0.so\n";
-}
-
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     std::vector<std::string> names;

@@ -277,3 +277,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// Pango matches fonts on threads of its own, under GLib's locks, which ThreadSanitizer cannot see. Here, so
+// that the app's processes that the tests start are quiet about them too.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libfontconfig.so\ncalled_from_lib:libglib-2.0.so\n";
+}
