@@ -1,5 +1,6 @@
 // A frame of 600 moving sprites: through the whole engine, and as a bare SDL loop with no GPU.
 
+#include <algorithm>
 #include <filesystem>
 
 #include <SDL.h>
@@ -29,6 +30,14 @@ Sprite Ball() {
         R"(<circle cx="24" cy="24" r="21" fill="#f0453e" stroke="#7a1220" stroke-width="4"/></svg>)");
 }
 
+/// How many pixels differ from the background, taken as the top left one, which no ball reaches: the two
+/// ways must show the same picture for their times to compare.
+double PixelsCovered(const std::uint32_t* pixels, int count) {
+    const std::uint32_t background = pixels[0] & 0xffffff;
+    return static_cast<double>(std::count_if(
+        pixels, pixels + count, [&](std::uint32_t pixel) { return (pixel & 0xffffff) != background; }));
+}
+
 class Orbit final : public Component {
 public:
     explicit Orbit(int index) : index_(index) {}
@@ -54,6 +63,7 @@ void SpritesInEngine(benchmark::State& state) {
         engine.Step(kFrameSeconds);
         engine.Draw(screen.Buffer());
     }
+    state.counters["covered_px"] = PixelsCovered(screen.pixels.data(), screen.width * screen.height);
 }
 
 SDL_Texture* BallTexture(SDL_Renderer* renderer) {
@@ -85,6 +95,8 @@ void SpritesInBareSdl(benchmark::State& state) {
         }
         SDL_RenderPresent(renderer);
     }
+    state.counters["covered_px"] =
+        PixelsCovered(static_cast<const std::uint32_t*>(screen->pixels), screen->w * screen->h);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(screen);
 }
