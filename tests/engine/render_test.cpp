@@ -105,6 +105,27 @@ TEST_F(RenderTest, TextShrinksToItsBoxRunsRightToLeftAndHonoursOnlyKnownSpriteTa
     EXPECT_GT(width("<b>\xff</b>"), 100);
 }
 
+TEST_F(RenderTest, StackedArabicMarksNeverTouchTheLineAbove) {
+    // Runs of screen rows with ink in them: lines that touch would run together.
+    const auto inkBands = [this](const std::string& text) {
+        GameObject& object = NewObject();
+        object.Add<SpriteRenderer>(TextBlock(text, {.size = 60}, {}, {}).AsSprite());
+        const Screenshot shot = engine.TakeScreenshot();
+        object.SetActive(false);
+        int bands = 0;
+        bool inked = false;
+        for (int y = 0; y < shot.height; ++y) {
+            bool rowInked = false;
+            for (int x = 0; x < shot.width && !rowInked; ++x) rowInked = shot.RgbAt(x, y) != shot.RgbAt(0, 0);
+            bands += rowInked && !inked;
+            inked = rowInked;
+        }
+        return bands;
+    };
+    // The hamza and the tanween on the alef of the second line reach as high as a line can.
+    EXPECT_EQ(inkBands("ما يلي\nأولًا"), inkBands("ما يلي") + inkBands("أولًا"));
+}
+
 TEST_F(RenderTest, DecodesWhatItEncodesAndRefusesTheRest) {
     const std::string png = Halves().EncodePng();
     EXPECT_EQ(Sprite::Decode(png).Size(), Vec2(100));

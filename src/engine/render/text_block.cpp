@@ -1,6 +1,7 @@
 #include "engine/render/text_block.h"
 
 #include <charconv>
+#include <limits>
 
 #include <pango/pangocairo.h>
 
@@ -14,6 +15,9 @@ constexpr const char* kFonts = "Lemonada,Comfortaa,Noto Sans,Noto Sans Arabic,sa
 // In font sizes. The font's own line is two sizes high, to leave room for stacked Arabic marks.
 constexpr float kLineHeight = 1.36f;
 constexpr float kBaselineBelowMiddle = 0.36f;
+// Arabic marks stacked on a tall letter can still reach the line above; such a line moves down to keep this
+// gap. Parting only that line costs the least height, so the text need not shrink.
+constexpr float kLeastInkGap = 0.06f;
 constexpr float kInlineSpriteSide = 1.25f;
 constexpr float kMinFontSize = 8;
 constexpr std::string_view kObjectCharacter = "\xef\xbf\xbc";
@@ -146,11 +150,18 @@ private:
         ApplyFont();
         lines_.clear();
         size_ = {};
+        float inkAbove = -std::numeric_limits<float>::infinity();
         for (GSList* each = pango_layout_get_lines_readonly(pango_.get()); each; each = each->next) {
             auto* line = static_cast<PangoLayoutLine*>(each->data);
             PangoRectangle ink, logical;
             pango_layout_line_get_extents(line, &ink, &logical);
-            const float baseline = size_.y + fontSize_ * (kLineHeight / 2 + kBaselineBelowMiddle);
+            float baseline = size_.y + fontSize_ * (kLineHeight / 2 + kBaselineBelowMiddle);
+            const float clash = inkAbove + fontSize_ * kLeastInkGap - (baseline + Pixels(ink.y));
+            if (clash > 0) {
+                baseline += clash;
+                size_.y += clash;
+            }
+            inkAbove = baseline + Pixels(ink.y + ink.height);
             lines_.push_back(
                 {line,
                  {0, baseline},
