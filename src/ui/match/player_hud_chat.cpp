@@ -9,6 +9,7 @@
 #include "engine/storage/assets.h"
 #include "engine/ui/button.h"
 #include "online/match/room_board.h"
+#include "online/service/board_rooms.h"
 #include "online/service/network_event.h"
 #include "online/service/room_client.h"
 #include "publisher/analytics/init_flurry.h"
@@ -52,7 +53,8 @@ void PlayerHud::SetUpChat() {
     showChatPanel(false);
     textChatBtn->SetActive(false);
     emojiChatBtn->SetActive(false);
-    if (!IsFriendsRoom() || !IsInRoom()) return;
+    // The event-driven match has a text chat of its own.
+    if (!IsFriendsRoom() || !IsInRoom() || UsesEventDrivenMatch()) return;
     const bool isOwn = Locator::PlayerService->ActorOf(PieceId()) == RoomClient().LocalActorNumber();
     textChatBtn->SetActive(isOwn);
     emojiChatBtn->SetActive(!isOwn);
