@@ -3,6 +3,7 @@
 #include "board/obstacles/views/avatars.h"
 #include "board/states/gameplay_view.h"
 #include "core/main_object.h"
+#include "online/chat/views/chat_views.h"
 #include "online/lobby/views/lobby_views.h"
 #include "online/match/views.h"
 #include "publisher/views/scene_views.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterMapViews();
     RegisterAvatarTemplates();
     RegisterOnlineMatchViews();
+    RegisterChatViews();
     publisher::RegisterTemplates();
     Brastow::RegisterTankViews();
 }

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/locator.h"
 #include "core/persistent_data.h"
+#include "online/chat/text_chat_service.h"
 #include "online/match/gameplay_multiplayer_v2.h"
 #include "online/match/load_multiplayer.h"
 #include "online/service/relay_network_service.h"
@@ -22,6 +23,7 @@ void Locator::InitializeServices(Main& main) {
     AudioService = std::make_shared<MusicService>();
     UiService = std::make_shared<MenuUiService>();
     NetworkService = std::make_shared<RelayNetworkService>();
+    TextChatService = std::make_shared<RelayTextChat>();
     GameStateMananger = std::make_shared<pellamora::GameStateMananger>();
     GameStateProvider = std::make_shared<pellamora::GameStateProvider>(*GameStateMananger);
     Log(LogFilter::Info, "Services Initialized!");

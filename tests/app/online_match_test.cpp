@@ -24,9 +24,17 @@ Json TurnAt(AppProcess& app) {
     return app.State()["match"]["turn"];
 }
 
-TEST(OnlineMatch, TwoFriendsPlayTheHostsBoardAndGoHome) {
+TEST(OnlineMatch, TwoFriendsGreetEachOtherPlayTheHostsBoardAndGoHome) {
     Table table(2);
     table.StartFriendsMatch("SnowTheme");
+    table.StepUntil("the chat", [&] { return table[0].CanTap("Throw:2") && table[1].CanTap("Chat"); });
+    table[1].Tap("Chat");
+    table[1].Tap("Phrase:1");
+    table[0].Tap("Throw:2");
+    table[0].Tap("Emoji:wink");
+    const Json greetings = Json::parse(R"([{"at": 1, "emoji": "wink"}, {"at": 2, "phrase": "Hello!"}])");
+    table.StepUntil("the greetings", [&] { return table.AllHave("chat", greetings); });
+
     const Json match = table.PlayToTheEnd();
     ExpectAWinnerAmong(2, match);
     EXPECT_EQ(match["board"], "SnowTheme");

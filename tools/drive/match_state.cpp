@@ -67,6 +67,25 @@ Json Describe(const Map& map) {
 
 }  // namespace
 
+Json DescribeChat() {
+    Json bubbles = Json::array();
+    if (!LoadedMap()) return bubbles;
+    for (const Handle<Player>& player : Locator::PlayerService->PlayerList) {
+        if (!player || !player->PlayerHud) continue;
+        for (const GameObject* bubble : player->PlayerHud->chattingContainer->Children()) {
+            Json shown{{"at", player->PlayerData.PlayerId}};
+            if (const Text* text = bubble->GetInChildren<Text>()) {
+                shown["phrase"] = text->text;
+            } else if (const Image* picture = bubble->GetInChildren<Image>()) {
+                const std::string& name = picture->sprite.Name();
+                shown["emoji"] = name.substr(name.find('/') + 1);
+            }
+            bubbles.push_back(shown);
+        }
+    }
+    return bubbles;
+}
+
 Json DescribeMatch() {
     if (const Map* map = LoadedMap()) return Describe(*map);
     return ended.scene ? ended.state : Json();

@@ -26,6 +26,7 @@ Json DescribeState() {
     state["actor"] = room ? Json(RoomClient().LocalActorNumber()) : Json();
 
     state["match"] = DescribeMatch();
+    state["chat"] = DescribeChat();
     state["tanks"] = DescribeTanks();
     return state;
 }

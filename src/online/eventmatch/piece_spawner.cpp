@@ -8,6 +8,7 @@
 #include "board/players/spawning.h"
 #include "core/locator.h"
 #include "core/persistent_data.h"
+#include "online/chat/views/chat_views.h"
 #include "online/eventmatch/network_sync.h"
 #include "online/service/multiplayer.h"
 #include "ui/match/player_hud.h"
@@ -65,6 +66,7 @@ void PieceSpawner::Equip(GameObject& object) {
         const int seat = (owners_.at(view.OwnerActor()).playerId - localId_ + players) % players;
         object.Add<PlayerHudNetworkSync>(seat).OnPieceComplete.Subscribe(
             *this, [this](Player& piece) { OnPieceComplete.Raise(piece); });
+        AddChatHud(*object.Get<PlayerHud>(), *object.Get<NetworkView>());
     } else {
         object.Add<PlayerAvatarNetworkSync>();
     }

@@ -54,6 +54,7 @@ void PlayerHud::SetHudPosition(int corner) {
     if (corner < 0 || corner >= std::ssize(corners)) return;
     Transform& place = container->transform;
     place.pivot = place.anchorMin = place.anchorMax = corners[corner];
+    PlaceChat();
 }
 
 void PlayerHud::OtherAdjustments() {
@@ -80,6 +81,7 @@ void PlayerHud::OnStart() {
     }
     ShowAvatar();
     gameModeTextObject->SetActive(false);
+    SetUpChat();
 
     const bool timed = IsInRoom() || IsBotMatch() || Mode() == GameMode::PLAY_WITH_FRIENDS;
     timerBar->Object().SetActive(timed);

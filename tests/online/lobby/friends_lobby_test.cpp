@@ -85,9 +85,15 @@ TEST_F(FriendsLobby, AGuestJoinsByCodeInAnyCaseAndGivesTheSeatUpOnLeaving) {
     EXPECT_FALSE(app.CanTap("Start") || Shows("Waiting for friends…"));
     EXPECT_EQ(app.Logged("Private Lobby parameter> Action value> Joined"), 1);
 
+    struct : Tracked {
+        int count = 0;
+    } closes;
+    CustomScreen::OnClose.Subscribe(
+        closes, [&](ScreenType type) { closes.count += type == ScreenType::PlayWithFriends; });
     app.Back();
     Settle();
     EXPECT_EQ(Screen(), "MainMenu");
+    EXPECT_EQ(closes.count, 1);
     EXPECT_EQ(host.CurrentRoom()->PlayerCount(), 1);
 }
 

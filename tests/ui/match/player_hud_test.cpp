@@ -45,6 +45,8 @@ TEST(PlayerHud, FourPanelsTakeTheCornersAndLeaveEveryControlInReach) {
     EXPECT_FLOAT_EQ(Hud(1).backButton->Position().x, 0);
     EXPECT_THAT(app.ControlIds(), IsSupersetOf({"Dice:1", "Leave", "Speed"}));
     EXPECT_FALSE(app.CanTap("Six"));
+    // Chat is for friends' rooms.
+    EXPECT_FALSE(app.CanTap("Chat") || app.CanTap("Throw"));
     EXPECT_FALSE(Hud(1).timerBar->Object().IsActive());
 }
 

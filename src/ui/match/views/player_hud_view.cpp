@@ -1,4 +1,5 @@
 #include "board/dice/dice_view.h"
+#include "engine/storage/assets.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/kit/widgets.h"
 #include "ui/match/player_hud.h"
@@ -69,6 +70,83 @@ void AddSharedControls(PlayerHud& hud) {
     hud.gameModeTextObject = variant;
 }
 
+/// Above the other panels, which a bubble or a list may cross.
+constexpr Sorting kOverPanels{layer::Hud, 1};
+
+/// Short, friendly, and the same for every seat.
+constexpr std::array kPhrases{"Hello!", "Good luck!", "Nice move!", "Oh no!", "Your turn!", "Well played!"};
+constexpr int kEmojiColumns = 4;
+constexpr float kEmojiSide = 120;
+
+GameObject& Unlaid(GameObject& object) {
+    object.Add<LayoutElement>().ignoreLayout = true;
+    return object;
+}
+
+void AddChatButtons(PlayerHud& hud) {
+    Button& chat = IconButton(*hud.container, "Chat", "chat", At(kTop, {150, 64}, {116, 116}), kPink);
+    chat.OnClick([&hud] { hud.showChatPanel(!hud.chatPanel->IsActive()); });
+    hud.textChatBtn = Unlaid(chat.Object());
+    Button& emoji = IconButton(*hud.container, "Throw", "smile", At(kTop, {150, 64}, {116, 116}), kYellow);
+    emoji.OnClick([&hud] { hud.showEmojiPanel(!hud.emojiPanel->IsActive()); });
+    hud.emojiChatBtn = Unlaid(emoji.Object());
+}
+
+void AddPhraseList(PlayerHud& hud) {
+    const float height = kPhrases.size() * 132 + 40;
+    GameObject& list =
+        Unlaid(Shape(*hud.container, "ChatPanel", Sized({560, height}), shapes::Plate(kCream, 48)).Object());
+    GameObject& column = Column(list, "Phrases", Fill(24), 12);
+    for (int index = 0; const char* phrase : kPhrases) {
+        const std::string text = Tr(phrase);
+        TextButton(column, fmt::format("Phrase:{}", ++index), text, "", Sized({512, 120}), kPink)
+            .OnClick([&hud, text] { hud.showChatBox(text); });
+    }
+    list.Add<PopIn>();
+    list.Add<Canvas>(kOverPanels);
+    hud.chatPanel = list;
+}
+
+void AddEmojiList(PlayerHud& hud) {
+    const std::vector<std::string> names = assets::List("art/emoji", ".svg");
+    const int rows = (std::ssize(names) + kEmojiColumns - 1) / kEmojiColumns;
+    const Vec2 size{kEmojiColumns * (kEmojiSide + 12) + 36, rows * (kEmojiSide + 12) + 36};
+    GameObject& list =
+        Unlaid(Shape(*hud.container, "EmojiPanel", Sized(size), shapes::Plate(kCream, 48)).Object());
+    GameObject& grid = Grid(list, "Emoji", Fill(24), kEmojiColumns, 12);
+    for (const std::string& name : names) {
+        Button& button = BareButton(grid, "Emoji:" + name, Sized(Vec2(kEmojiSide)));
+        Picture(*button.face, "emoji/" + name, Fill(4));
+        button.OnClick([&hud, name] { hud.showEmojiBox(name); });
+    }
+    list.Add<PopIn>();
+    list.Add<Canvas>(kOverPanels);
+    hud.emojiPanel = list;
+}
+
+void AddChat(PlayerHud& hud) {
+    AddChatButtons(hud);
+    hud.chattingContainer = Unlaid(Box(*hud.container, "Chatting", At(kTop, {0, 200})));
+    hud.emojiPlaceHolder = Box(*hud.medallion, "EmojiAnchor", At(kCentre, {}));
+    AddPhraseList(hud);
+    AddEmojiList(hud);
+}
+
+void BuildPhraseBubble(GameObject& root) {
+    root.Add<Canvas>(kOverPanels);
+    GameObject& bubble =
+        Shape(root, "Bubble", At(kCentre, {}, {380, 112}), shapes::Plate(kCream, 50)).Object();
+    Picture(bubble, "match/bubble_tail", At(kBottom, {-110, -26}, {56, 40}));
+    Label(bubble, "", Inset(24, 10, 24, 14), Ink(38));
+}
+
+void BuildEmojiBubble(GameObject& root) {
+    root.Add<Canvas>(kOverPanels);
+    root.transform.size = Vec2(150);
+    Image& picture = root.Add<Image>();
+    picture.SetEnabled(false);
+}
+
 void BuildPlayerHud(GameObject& root) {
     root.Add<Canvas>(Sorting{layer::Hud, 0});
     PlayerHud& hud = root.Add<PlayerHud>();
@@ -81,12 +159,15 @@ void BuildPlayerHud(GameObject& root) {
     AddBody(hud);
     AddDice(hud);
     AddSharedControls(hud);
+    AddChat(hud);
 }
 
 }  // namespace
 
 void RegisterPlayerHudTemplate() {
     Templates().Register("PlayerHud", BuildPlayerHud);
+    Templates().Register("UI/Chat/PhraseBubble", BuildPhraseBubble);
+    Templates().Register("UI/Chat/EmojiBubble", BuildEmojiBubble);
 }
 
 }  // namespace pellamora
