@@ -9,6 +9,7 @@ build_packages=(
   fonts-lemonada fonts-comfortaa fonts-noto-core xdg-utils
 )
 check_packages=(clang-format-16 libclang-rt-16-dev llvm-16)
+bench_packages=(xvfb xdotool openbox python3)
 
 is_debian_12() {
   [ -r /etc/os-release ] && (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ])

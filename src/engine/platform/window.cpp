@@ -117,6 +117,8 @@ public:
             if (Platform().isPaused) continue;
 
             Present();
+            if (!shown_) Log("The first picture is on the screen");
+            shown_ = true;
             Platform().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
             std::this_thread::sleep_until(now + kFrameTime);
         }
@@ -210,6 +212,7 @@ private:
     }
 
     Engine& engine_;
+    bool shown_ = false;
     Video video_;
     std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window_;
     Vec2 size_;
