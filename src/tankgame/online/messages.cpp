@@ -26,6 +26,13 @@ const rooms::List* ListOf(const rooms::Value& content, std::size_t size) {
     return list && list->size() == size ? list : nullptr;
 }
 
+// The one element of a payload.
+template <class T>
+const T* Single(const rooms::Value& content) {
+    const rooms::List* list = ListOf(content, 1);
+    return list ? (*list)[0].As<T>() : nullptr;
+}
+
 bool IsSquareFor(std::string_view name, Team team) {
     if (name.empty()) return true;
     const auto& squares = AllSquares();
@@ -60,8 +67,7 @@ rooms::List WriteRoll(int value) {
 
 Checked<int> ReadRoll(const rooms::Value& content, int sender, TurnAuthority turn) {
     if (!turn.Allows(sender)) return {std::nullopt, "not from the team in turn"};
-    const rooms::List* list = ListOf(content, 1);
-    const int* value = list ? (*list)[0].As<int>() : nullptr;
+    const int* value = Single<int>(content);
     if (!value || !IsRoll(*value)) return {std::nullopt, "no roll from 1 to 6"};
     return {*value, {}};
 }
@@ -73,8 +79,7 @@ rooms::List WriteMove(std::string_view tankName) {
 Checked<std::string> ReadMove(const rooms::Value& content, int sender, TurnAuthority turn,
                               std::span<const std::string> eligibleTanks) {
     if (!turn.Allows(sender)) return {std::nullopt, "not from the team in turn"};
-    const rooms::List* list = ListOf(content, 1);
-    const std::string* name = list ? (*list)[0].As<std::string>() : nullptr;
+    const std::string* name = Single<std::string>(content);
     if (!name) return {std::nullopt, "names no tank"};
     if (std::find(eligibleTanks.begin(), eligibleTanks.end(), *name) == eligibleTanks.end()) {
         return {std::nullopt, "names a tank the roll does not let move"};
@@ -88,8 +93,7 @@ rooms::List WriteTimeOut(int turnsLeft) {
 
 Checked<int> ReadTimeOut(const rooms::Value& content, int sender, TurnAuthority turn) {
     if (!turn.Allows(sender)) return {std::nullopt, "not from a client that may play the turn"};
-    const rooms::List* list = ListOf(content, 1);
-    const int* left = list ? (*list)[0].As<int>() : nullptr;
+    const int* left = Single<int>(content);
     if (!left || *left < 0 || *left >= kMissedTurnsAllowed) return {std::nullopt, "no count of missed turns"};
     return {*left, {}};
 }
