@@ -13,6 +13,8 @@ using ObjectRef = Handle<GameObject>;
 
 inline constexpr char kHomeScene[] = "Brastow_HomeScreen";
 inline constexpr char kGameplayScene[] = "Brastow_GamePlay_Quick";
+// Holds the board and everything on it.
+inline constexpr char kBoardObjectName[] = "GameContainer";
 
 // Null when no such object is shown.
 GameObject* FindShown(std::string_view name);

@@ -1,4 +1,5 @@
 #include "core/locator.h"
+#include "core/main_object.h"
 #include "core/persistent_data.h"
 #include "core/utility.h"
 #include "engine/storage/preferences.h"
@@ -48,6 +49,23 @@ TEST(Utility, AShuffleDrawsOnceForEachPlaceButTheFirstAndKeepsEveryElement) {
         std::ranges::sort(shuffled);
         EXPECT_EQ(shuffled, values);
     }
+}
+
+TEST_F(CoreTest, MainSetsTheTimeScaleOnlyWhileNothingElseOwnsIt) {
+    GameObject& main = NewObject("Main");
+    main.Add<Main>();
+    Locator::GameSettings = &main.Add<GameSettings>();
+    Locator::GameSettings->GameSpeed = 2;
+    GameObject& owner = NewObject("Owner");
+    Main::timeScaleOwner = &owner.Add<Component>();
+
+    Time().scale = 0;
+    Frames(2);
+    EXPECT_EQ(Time().scale, 0);
+    owner.Destroy();
+    Frames(2);
+    EXPECT_EQ(Time().scale, 2) << "the owner's end gives the time scale back";
+    Locator::GameSettings = {};
 }
 
 class MoveTest : public CoreTest {

@@ -13,7 +13,7 @@ constexpr int kFramesPerSwing = 3;
 }  // namespace
 
 void CameraSizeHandler::Fit() {
-    if (!container_) container_ = FindShown("GameContainer");
+    if (!container_) container_ = FindShown(kBoardObjectName);
     const Vec2 board = container_->Size();
     const Vec2 screen = Platform().ScreenSize();
     Object().Get<Camera>()->orthographicSize = std::max(board.y, board.x * screen.y / screen.x) / 2;

@@ -123,9 +123,7 @@ bool GameController::IsSetIndicators() {
 }
 
 bool GameController::CheckSafeBlock(std::string_view destBlockName) {
-    const std::string fragment = std::string(destBlockName) + '_';
-    return std::any_of(GameVariables::safeBlocks.begin(), GameVariables::safeBlocks.end(),
-                       [&](const std::string& name) { return name.find(fragment) != std::string::npos; });
+    return AnyNameHasPart(GameVariables::safeBlocks, destBlockName);
 }
 
 void GameController::CheckWin(Player& tank) {

@@ -1,5 +1,6 @@
 #include "tankgame/rules/squares.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace pellamora::Brastow {
@@ -93,6 +94,13 @@ std::vector<std::string> SafeSquareNames() {
         for (int step : {kStartStep, kStarStep}) names.push_back(SquareAt(team, step)->name);
     }
     return names;
+}
+
+bool AnyNameHasPart(const std::vector<std::string>& names, std::string_view codeAndStep) {
+    // The "_" after the step keeps "r4" from being found in "r40_".
+    const std::string part = std::string(codeAndStep) + '_';
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return name.find(part) != std::string::npos; });
 }
 
 }  // namespace pellamora::Brastow

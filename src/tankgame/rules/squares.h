@@ -45,4 +45,7 @@ bool IsHomeColumn(int step);
 // The names of the safe squares: each colour's steps 1 and 9.
 std::vector<std::string> SafeSquareNames();
 
+// Whether one of `names` has the part of a colour's code and step, such as "r40".
+bool AnyNameHasPart(const std::vector<std::string>& names, std::string_view codeAndStep);
+
 }  // namespace pellamora::Brastow

@@ -31,6 +31,8 @@ void VictoryController::OnStart() {
     showTankCount = 0;
     GameSelection::LogEvent("Game Completed");
     GameVariables::Instance->backBtn->SetActive(false);
+    // The backdrop covers the board, which would only cost drawing time.
+    if (GameObject* board = FindShown(kBoardObjectName)) board->SetActive(false);
     OfferButtons();
 
     const int podiumSize = PodiumSize(GameSelection::game);

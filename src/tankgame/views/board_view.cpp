@@ -157,7 +157,7 @@ GameObject& AddSprite(GameObject& parent, std::string name, const std::string& p
 }
 
 void BuildBoard(Scene& scene, GameVariables& game) {
-    GameObject& board = scene.AddObject("GameContainer");
+    GameObject& board = scene.AddObject(kBoardObjectName);
     board.transform.size = kContainerSize;
     board.Add<TankHomeReach>();
     AddSprite(board, "Island", "tanks/island", {}, kGroundOrder);

@@ -31,6 +31,8 @@ TEST(TankSquares, NamesListEachColoursStep) {
     EXPECT_THAT(SafeSquareNames(),
                 ElementsAre("r40_b27_y14_g1_", "r48_b35_y22_g9_", "r1_b40_y27_g14_", "r9_b48_y35_g22_",
                             "r14_b1_y40_g27_", "r22_b9_y48_g35_", "r27_b14_y1_g40_", "r35_b22_y9_g48_"));
+    EXPECT_TRUE(AnyNameHasPart(SafeSquareNames(), "r40"));
+    EXPECT_FALSE(AnyNameHasPart(SafeSquareNames(), "r4")) << "r4_ is not in r40_";
 }
 
 TEST(TankSquares, EveryPathIsAnUnbrokenChainOverSeventySixCells) {
