@@ -105,7 +105,11 @@ private:
     int PieceId() const;
     Routine SendingChatToAll(std::string str);
     Routine SendingEmojiToAll(Handle<GameObject> target, std::string str);
+    // A bubble stays whole, then shrinks and goes; the second of each pair removes it.
     Routine tweencomp(Handle<GameObject> bubble);
+    Routine tweencomp2(Handle<GameObject> bubble);
+    Routine tweencompEmoji(Handle<GameObject> bubble);
+    Routine tweencomp2Emoji(Handle<GameObject> bubble);
 
     /// The panel that shows the shared controls and answers the back key.
     static inline Handle<PlayerHud> lead_;

@@ -184,13 +184,31 @@ Routine PlayerHud::SendingEmojiToAll(Handle<GameObject> target, std::string str)
         bubble->SetPosition(bubble->Position() + direction * static_cast<float>(step));
         co_await NextFrame();
     }
-    if (bubble) co_await tweencomp(bubble);
+    if (bubble) co_await tweencompEmoji(bubble);
 }
 
 Routine PlayerHud::tweencomp(Handle<GameObject> bubble) {
     co_await WaitSeconds(kFullSizeSeconds);
     if (!bubble) co_return;
+    Log("tweencomp");
     Tweens().ScaleTo(*bubble, Vec2(0), kShrinkSeconds, Ease::InBack);
+    StartRoutine(tweencomp2(bubble));
+}
+
+Routine PlayerHud::tweencomp2(Handle<GameObject> bubble) {
+    co_await WaitSeconds(kShrinkSeconds);
+    Log("tweencomp2");
+    if (bubble) bubble->Destroy();
+}
+
+Routine PlayerHud::tweencompEmoji(Handle<GameObject> bubble) {
+    co_await WaitSeconds(kFullSizeSeconds);
+    if (!bubble) co_return;
+    Tweens().ScaleTo(*bubble, Vec2(0), kShrinkSeconds, Ease::InBack);
+    co_await tweencomp2Emoji(bubble);
+}
+
+Routine PlayerHud::tweencomp2Emoji(Handle<GameObject> bubble) {
     co_await WaitSeconds(kShrinkSeconds);
     if (bubble) bubble->Destroy();
 }
