@@ -5,6 +5,7 @@
 #include "core/app_settings.h"
 #include "engine/platform/platform.h"
 #include "online/service/room_client.h"
+#include "publisher/log_text.h"
 #include "publisher/promotion/downloads.h"
 #include "publisher/single_instance.h"
 
@@ -51,7 +52,7 @@ Routine VersionChecker::DownloadXMLData() {
 
 bool VersionChecker::CheckIfNewVersionAvailable() {
     if (relayVersion_.empty()) relayVersion_ = RoomClient().gameVersion;
-    Log("latestVersionUpdated {}", latestVersionUpdated);
+    Log("latestVersionUpdated {}", TrueOrFalse(latestVersionUpdated));
     Log("{}latestVersion{}", relayVersion_, latestVersion);
     return latestVersionUpdated && relayVersion_ != latestVersion;
 }
