@@ -34,18 +34,36 @@ std::int64_t WholeSecondsNow() {
 
 }  // namespace
 
-AdMobAdLoader::Interstitial AdMobAdLoader::interstitial_{.name = "Interstitial"};
-AdMobAdLoader::Interstitial AdMobAdLoader::exitInterstitial_{.name = "ExitInterstitial"};
-AdMobAdLoader::Interstitial AdMobAdLoader::imageInterstitial_{.name = "ImageInterstitial"};
+AdMobAdLoader::Interstitial AdMobAdLoader::interstitialKind_{"Interstitial",
+                                                             adUnitId_android_interstitial,
+                                                             interstitial,
+                                                             interstitialAdLoaded,
+                                                             HandleOnInterstitialAdFailedToLoad,
+                                                             HandleOnInterstitialAdOpened,
+                                                             HandleOnInterstitialAdClosed};
+AdMobAdLoader::Interstitial AdMobAdLoader::exitInterstitialKind_{"ExitInterstitial",
+                                                                 adUnitId_android_exit_interstitial,
+                                                                 exitinterstitial,
+                                                                 exitinterstitialAdLoaded,
+                                                                 HandleOnExitInterstitialAdFailedToLoad,
+                                                                 HandleOnExitInterstitialAdOpened,
+                                                                 HandleOnExitInterstitialAdClosed};
+AdMobAdLoader::Interstitial AdMobAdLoader::imageInterstitialKind_{"ImageInterstitial",
+                                                                  adUnitId_android_image_interstitial,
+                                                                  imageinterstitial,
+                                                                  imageinterstitialAdLoaded,
+                                                                  HandleOnImageInterstitialAdFailedToLoad,
+                                                                  HandleOnImageInterstitialAdOpened,
+                                                                  HandleOnImageInterstitialAdClosed};
 
 void AdMobAdLoader::OnCreate() {
-    TestAds = setTestAds;
-    KeepFirst(instance_, *this);
+    TestAds = _setTestAds;
+    KeepFirst(_instance, *this);
 }
 
 void AdMobAdLoader::OnUpdate() {
     // No ad touches the music, so there is nothing to restore.
-    if (std::exchange(interstitialAdClosed_, false)) Log("music on");
+    if (std::exchange(interstitialAdClosed, false)) Log("music on");
 }
 
 void AdMobAdLoader::InitializeAds() {
@@ -59,11 +77,11 @@ void AdMobAdLoader::InitializeAds() {
 void AdMobAdLoader::SetAndroidAdIds(UnitId adUnitId_banner, UnitId adUnitId_interstitial,
                                     UnitId adUnitId_reward, UnitId adUnitId_exit_interstitial,
                                     UnitId adUnitId_image_interstitial) {
-    bannerUnitId_ = adUnitId_banner.value_or(kNoUnit);
-    interstitial_.unitId = adUnitId_interstitial.value_or(kNoUnit);
-    rewardUnitId_ = adUnitId_reward.value_or(kNoUnit);
-    exitInterstitial_.unitId = adUnitId_exit_interstitial.value_or(kNoUnit);
-    imageInterstitial_.unitId = adUnitId_image_interstitial.value_or(kNoUnit);
+    adUnitId_android_banner = adUnitId_banner.value_or(kNoUnit);
+    adUnitId_android_interstitial = adUnitId_interstitial.value_or(kNoUnit);
+    adUnitId_android_reward = adUnitId_reward.value_or(kNoUnit);
+    adUnitId_android_exit_interstitial = adUnitId_exit_interstitial.value_or(kNoUnit);
+    adUnitId_android_image_interstitial = adUnitId_image_interstitial.value_or(kNoUnit);
 }
 
 void AdMobAdLoader::LoadAds() {
@@ -75,8 +93,8 @@ void AdMobAdLoader::LoadAds() {
 }
 
 void AdMobAdLoader::DestroyAllAds() {
-    if (bannerAdLoaded) bannerView_->Destroy();
-    for (Interstitial* kind : {&interstitial_, &exitInterstitial_, &imageInterstitial_}) {
+    if (bannerAdLoaded) bannerView->Destroy();
+    for (Interstitial* kind : {&interstitialKind_, &exitInterstitialKind_, &imageInterstitialKind_}) {
         if (std::exchange(kind->loaded, false)) kind->ad->Destroy();
     }
     bannerAdLoaded = bannerAdLoadRequested = bannerAdDisplayed = rewardAdLoaded = false;
@@ -87,16 +105,17 @@ void AdMobAdLoader::DestroyAllAds() {
 void AdMobAdLoader::RequestBannerAd() {
     if (bannerAdLoaded) return;
     bannerAdLoadRequested = true;
-    if (bannerUnitId_ == kNoUnit) return;
+    if (adUnitId_android_banner == kNoUnit) return;
 
     device::IAdSource& ads = device::Ads();
     const int width = static_cast<int>(Platform().ScreenSize().x / ads.DeviceScale());
     Log("requesting width: {}", width);
-    bannerView_ = ads.CreateBanner(UnitFor(bannerUnitId_, "banner"), ads.AnchoredAdaptiveBannerSize(width));
-    device::BannerView& banner = *bannerView_;
+    bannerView =
+        ads.CreateBanner(UnitFor(adUnitId_android_banner, "banner"), ads.AnchoredAdaptiveBannerSize(width));
+    device::BannerView& banner = *bannerView;
     banner.OnAdFailedToLoad.Subscribe(banner, HandleOnBannerAdFailedToLoad);
     banner.OnAdLoaded.Subscribe(banner, HandleOnBannerAdLoaded);
-    banner.OnAdOpening.Subscribe(banner, [] { Log("HandleOnBannerAdOpened event received"); });
+    banner.OnAdOpening.Subscribe(banner, HandleOnBannerAdOpened);
     banner.LoadAd(BuildRequest());
 }
 
@@ -110,12 +129,16 @@ void AdMobAdLoader::HandleOnBannerAdFailedToLoad(const std::string&) {
     bannerAdLoaded = bannerAdLoadRequested = false;
 }
 
+void AdMobAdLoader::HandleOnBannerAdOpened() {
+    Log("HandleOnBannerAdOpened event received");
+}
+
 void AdMobAdLoader::HideBannerAd() {
-    if (bannerView_) bannerView_->Hide();
+    if (bannerView) bannerView->Hide();
 }
 
 void AdMobAdLoader::ShowBannerAd() {
-    if (bannerView_) bannerView_->Show();
+    if (bannerView) bannerView->Show();
 }
 
 // Interstitials
@@ -124,24 +147,28 @@ void AdMobAdLoader::Request(Interstitial& kind) {
     if (kind.loaded || kind.unitId == kNoUnit) return;
     kind.ad = device::Ads().CreateInterstitial(UnitFor(kind.unitId, "interstitial"));
     device::InterstitialAd& ad = *kind.ad;
-    ad.OnAdFailedToLoad.Subscribe(ad, [&kind](const std::string&) { kind.loaded = false; });
-    ad.OnAdOpening.Subscribe(ad, [&kind] { Log("HandleOn{}AdOpened event received", kind.name); });
-    ad.OnAdClosed.Subscribe(ad, [&kind] { HandleOnInterstitialAdClosed(kind); });
+    ad.OnAdFailedToLoad.Subscribe(ad, [&kind](const std::string&) { kind.failedToLoad(); });
+    ad.OnAdOpening.Subscribe(ad, kind.opened);
+    ad.OnAdClosed.Subscribe(ad, kind.closed);
     ad.LoadAd(BuildRequest());
     kind.loaded = true;
 }
 
 void AdMobAdLoader::Show(Interstitial& kind) {
     if (!CanShowAd() || !kind.ad || !kind.ad->IsLoaded()) return;
-    interstitialAdClosed_ = false;
+    interstitialAdClosed = false;
     SetTimeStamp();
     kind.ad->Show();
 }
 
-void AdMobAdLoader::HandleOnInterstitialAdClosed(Interstitial& kind) {
+void AdMobAdLoader::HandleOpened(const Interstitial& kind) {
+    Log("HandleOn{}AdOpened event received", kind.name);
+}
+
+void AdMobAdLoader::HandleClosed(Interstitial& kind) {
     Log("HandleOn{}AdClosed event received", kind.name);
     kind.loaded = false;
-    interstitialAdClosed_ = true;
+    interstitialAdClosed = true;
     Request(kind);
 }
 
@@ -159,10 +186,10 @@ void AdMobAdLoader::SetTimeStamp() {
 
 void AdMobAdLoader::RequestRewardBasedVideoAd() {
     Log("RequestRewardBasedVideoAd{}", TrueOrFalse(rewardAdLoaded));
-    if (rewardAdLoaded || rewardAdRequested_ || rewardUnitId_ == kNoUnit) return;
-    rewardAdRequested_ = true;
+    if (rewardAdLoaded || _rewardAdRequested || adUnitId_android_reward == kNoUnit) return;
+    _rewardAdRequested = true;
 
-    rewardBasedVideo = device::Ads().CreateRewarded(UnitFor(rewardUnitId_, "rewarded"));
+    rewardBasedVideo = device::Ads().CreateRewarded(UnitFor(adUnitId_android_reward, "rewarded"));
     device::RewardedAd& ad = *rewardBasedVideo;
     ad.OnAdFailedToLoad.Subscribe(ad, HandleRewardAdFailedToLoad);
     ad.OnUserEarnedReward.Subscribe(ad, HandleRewardBasedVideoRewarded);
@@ -170,7 +197,7 @@ void AdMobAdLoader::RequestRewardBasedVideoAd() {
     ad.LoadAd(BuildRequest());
 
     rewardAdLoaded = true;
-    rewardAdRequested_ = false;
+    _rewardAdRequested = false;
     Log("RequestRewardBasedVideoAd22222");
 }
 
@@ -180,7 +207,7 @@ void AdMobAdLoader::ShowRewardBasedVideoAd() {
         return OnRewardAdFailedToLoad.Raise();
     }
     InitFlurry::LogFlurry("Reward Ad", "Started", RewardAdCheck::themeName);
-    rewardAdCompleted_ = false;
+    rewardAdCompleted = false;
     rewardBasedVideo->Show();
 }
 
@@ -191,7 +218,7 @@ void AdMobAdLoader::HandleRewardAdFailedToLoad(const std::string& reason) {
 
 void AdMobAdLoader::HandleRewardBasedVideoRewarded() {
     Log("HandleRewardBasedVideoRewarded event received");
-    rewardAdCompleted_ = true;
+    rewardAdCompleted = true;
     RequestRewardBasedVideoAd();
 }
 
@@ -201,8 +228,8 @@ void AdMobAdLoader::HandleOnRewardAdClosed() {
     rewardAdLoaded = false;
     RequestRewardBasedVideoAd();
 
-    const bool completed = std::exchange(rewardAdCompleted_, false);
-    Log("rewardAdCompleted {}", TrueOrFalse(rewardAdCompleted_));
+    const bool completed = std::exchange(rewardAdCompleted, false);
+    Log("rewardAdCompleted {}", TrueOrFalse(rewardAdCompleted));
     if (completed) InitFlurry::LogFlurry("Reward Ad", "Completed", RewardAdCheck::themeName);
 }
 

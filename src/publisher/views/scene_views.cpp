@@ -51,7 +51,7 @@ GameObject& AddExitPanel(Scene& scene, std::string name, std::string question) {
 
 void AddAds(Scene& scene, HomeScreen& home) {
     GameObject& ads = scene.AddObject("Ads");
-    ads.Add<AdMobAdLoader>().setTestAds = AppSettings()["ads"]["test"].Bool();
+    ads.Add<AdMobAdLoader>()._setTestAds = AppSettings()["ads"]["test"].Bool();
     ads.Add<AdmobClass>();
     scene.AddObject("TrackingConsent").Add<IOSATTManager>();
 
