@@ -61,7 +61,7 @@ void NativeBannerAdHandler::OnUpdate() {
     const bool wasDisconnected = std::exchange(internetDisconnected_, !Platform().IsReachable());
     if (!wasDisconnected || internetDisconnected_) return;
     StopAllRoutines();
-    StartRoutine(RefreshAdsAtRegularIntervals(refreshTime));
+    StartRoutine(RefreshAdsAtRegularIntervals(_refreshTime));
 }
 
 }  // namespace pellamora

@@ -49,13 +49,13 @@ public:
     static inline Handle<NativeBannerAdHandler> Instance;
 
     /// Seconds that each banner stays.
-    float refreshTime = 45;
+    float _refreshTime = 45;
 
     Routine RefreshAdsAtRegularIntervals(float time);
 
 protected:
     void OnCreate() override;
-    void OnStart() override { StartRoutine(RefreshAdsAtRegularIntervals(refreshTime)); }
+    void OnStart() override { StartRoutine(RefreshAdsAtRegularIntervals(_refreshTime)); }
     void OnUpdate() override;
 
 private:
