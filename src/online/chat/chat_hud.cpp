@@ -81,6 +81,12 @@ void ChatHud::SendPublicMessage() {
     messageInputField->SetText("");
 }
 
+void ChatHud::SendPrivateMessage(const Player& player, const std::string& message) {
+    if (message.empty()) return;
+    Chat().SendPrivateMessage(message, player);
+    messageInputField->SetText("");
+}
+
 void ChatHud::SendEmojiMessage(int emojiId) {
     Chat().SendEmojiMessage(emojiId);
     messageInputField->SetText("");

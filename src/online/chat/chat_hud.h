@@ -13,6 +13,7 @@
 namespace pellamora {
 
 class NetworkView;
+class Player;
 
 class ChatHud final : public Component {
 public:
@@ -30,6 +31,8 @@ public:
     void ToggleTextInput();
     void ToggleEmojiInput();
     void SendPublicMessage();
+    /// To that piece's player alone.
+    void SendPrivateMessage(const Player& player, const std::string& message);
     void SendEmojiMessage(int emojiId);
 
 protected:

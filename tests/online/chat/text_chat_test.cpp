@@ -3,6 +3,7 @@
 #include "core/locator.h"
 #include "online/chat/chat_hud.h"
 #include "online/chat/text_chat_service.h"
+#include "online/match/room_board.h"
 #include "rooms/client/chat_client.h"
 #include "support/app/online_match.h"
 
@@ -24,9 +25,12 @@ struct Chatter : rooms::ChatListener {
     void OnUserUnsubscribed(const std::string&, const std::string& user) override {
         departures.push_back(user);
     }
+    void OnPrivateMessage(const std::string& sender, const std::string& text, const std::string&) override {
+        whispers.push_back(sender + ": " + text);
+    }
 
     rooms::ChatClient client;
-    std::vector<std::string> heard, arrivals, departures;
+    std::vector<std::string> heard, arrivals, departures, whispers;
 };
 
 class TextChat : private EventDrivenAssets, public ScriptedRoom {
@@ -95,6 +99,12 @@ TEST_F(TextChat, OnlyOurOwnDisplayChatsAndEveryMessageOfABatchIsShown) {
     EXPECT_EQ(chatter->heard, (std::vector<std::string>{"P1: hi <b>Ann</b>", "P1: <sprite index=3>",
                                                         "Ann: well played", "Ann: <sprite index=11>"}));
     EXPECT_EQ(OurChat().messageInputField->Value(), "");
+
+    // The piece is the only handle a display has on its player.
+    OurChat().SendPrivateMessage(*PieceOf(1), "just you");
+    Talk(0.5);
+    EXPECT_EQ(chatter->whispers, std::vector<std::string>{"Ann: just you"});
+    EXPECT_EQ(chatter->heard.size(), 4);
 }
 
 TEST_F(TextChat, ANameIsNeverReadAsATagAndANewConnectionReplacesTheOld) {
