@@ -116,7 +116,7 @@ void EmojiItem::SendEmojiMessage() {
     if (chatHud_) chatHud_->SendEmojiMessage(EmojiId);
 }
 
-void EmojiPanel::OnCreate() {
+void EmojiPanel::SpawnEmojis() {
     for (int i = 0; i < std::ssize(emojiSprites); ++i) {
         GameObject& item = Templates().Instantiate(emojiPrefab, emojiContainer.Get());
         item.Get<EmojiItem>()->SetEmoji(i, emojiSprites.at(i), *chatHud);

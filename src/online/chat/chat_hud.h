@@ -71,7 +71,11 @@ public:
     std::map<int, Sprite> emojiSprites;
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { SpawnEmojis(); }
+
+private:
+    /// Keys must run from 0 without a gap, as the sprites of the display's text do.
+    void SpawnEmojis();
 };
 
 /// A switch for talking aloud, which nothing hears yet.
