@@ -78,7 +78,7 @@ private:
     void SpawnEmojis();
 };
 
-/// A switch for talking aloud, which nothing hears yet.
+/// A switch for talking aloud. No voice is carried, so its button stays hidden and it only keeps its state.
 class VoiceHud final : public Component {
 public:
     bool isRecording = false;
