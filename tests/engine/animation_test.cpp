@@ -62,6 +62,12 @@ TEST_F(AnimationTest, AClipPlayerPlaysOnceEitherWayAtItsRate) {
     Seconds(1.1);
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(player.ClipTime(), 0);
+
+    // A missing sequence stops the clip; only a named one is the content's fault.
+    player.Play("");
+    player.Play("Reload");
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_THAT(log, ElementsAre("Warning: The clip of Object has no sequence \"Reload\""));
 }
 
 TEST_F(AnimationTest, ABadRigIsRefusedWithItsEntry) {

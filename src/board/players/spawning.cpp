@@ -22,6 +22,8 @@ T& Spawn(std::string_view path) {
     return *Templates().Instantiate(path).Get<T>();
 }
 
+}  // namespace
+
 std::string_view BackgroundOf(std::string_view mapName) {
     static const std::map<std::string_view, std::string_view> kBackgrounds{{"JungleTheme", "Jungle"},
                                                                            {"SnowTheme", "Snow"},
@@ -31,8 +33,6 @@ std::string_view BackgroundOf(std::string_view mapName) {
     const auto found = kBackgrounds.find(mapName);
     return found == kBackgrounds.end() ? "Dummy" : found->second;
 }
-
-}  // namespace
 
 Player& SpawnPiece(int playerId, bool isAi) {
     auto& player = Spawn<Player>("Player");

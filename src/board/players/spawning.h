@@ -1,6 +1,8 @@
 // The steps that put a match's pieces and their company into the scene, locally and online.
 #pragma once
 
+#include <string_view>
+
 #include "core/game_types.h"
 
 namespace engine {
@@ -23,6 +25,8 @@ void FitAvatar(Player& player, engine::GameObject& avatar, float offset, float s
 void SpawnPlayerHud(Player& player, int slot);
 /// Already set up for the board.
 PlayerCamera& SpawnCamera();
+/// The name of the "Backgrounds/" template that a board's map name selects.
+std::string_view BackgroundOf(std::string_view mapName);
 LevelBackground& SpawnBackground();
 
 }  // namespace pellamora

@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 
 namespace engine {
 
@@ -15,7 +16,11 @@ ClipPlayer::ClipPlayer(std::shared_ptr<const RigDefinition> definition, std::str
 
 void ClipPlayer::Play(std::string_view sequence) {
     const Clip* clip = Definition().ClipNamed(sequence);
-    if (!clip) return Stop(/*rewind=*/false);
+    if (!clip) {
+        // An empty name is how a caller asks for nothing in particular; any other is a fault of the content.
+        if (!sequence.empty()) LogWarning("The clip of {} has no sequence \"{}\"", Object().name, sequence);
+        return Stop(/*rewind=*/false);
+    }
     SetClip(clip);
     Resume(/*rewind=*/true);
 }

@@ -77,6 +77,7 @@ TEST_F(BoardBalance, EveryBoardIsWonFromEveryCellAndInReasonableTime) {
             }
             if (board.goal != 100) continue;
             const int median = MedianRolls(board, computer);
+            RecordProperty(name + (computer ? ".computer" : ".person"), median);
             EXPECT_GE(median, 15);
             EXPECT_LE(median, name.ends_with("_Snakes") ? 70 : 45);
         }

@@ -1,12 +1,15 @@
-// Every main board: the time until its first frame is drawn, and a frame while the view scrolls over it.
+// Every board: the time until its first frame is drawn, and a frame while the view scrolls over it.
 
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
 
+#include "board/map/board_file.h"
 #include "board/map/map.h"
 #include "board/map/views/map_views.h"
+#include "board/players/spawning.h"
 #include "engine/render/camera.h"
+#include "engine/storage/assets.h"
 #include "frame_times.h"
 
 namespace pellamora {
@@ -41,7 +44,7 @@ private:
     Vec2 size_;
 };
 
-void LoadBoard(benchmark::State& state, const std::string& board, const std::string& background) {
+void LoadBoardOnScreen(benchmark::State& state, const std::string& board, const std::string& background) {
     for ([[maybe_unused]] auto load : state) BoardOnScreen(board, background).Frame();
 }
 
@@ -52,13 +55,11 @@ void ScrollBoard(benchmark::State& state, const std::string& board, const std::s
 }
 
 const bool kRegistered = [] {
-    const std::pair<std::string, std::string> boards[] = {
-        {"JungleTheme", "Jungle"}, {"SnowTheme", "Snow"},           {"EgyptTheme", "Egypt"},
-        {"ValleyTheme", "Valley"}, {"ChristmasTheme", "Christmas"}, {"BasicTheme", "Valley"},
-        {"MegaTheme", "Dummy"}};
-    for (const auto& [board, background] : boards) {
-        // Once only: a second load would find the drawings parsed.
-        benchmark::RegisterBenchmark(("LoadBoard/" + board).c_str(), LoadBoard, board, background)
+    engine::assets::SetFolder(PELLAMORA_SOURCE_ASSETS);
+    for (const std::string& board : BoardNames()) {
+        const std::string background(BackgroundOf(LoadBoard(board).mapName));
+        // Once only: a second load would find the drawings parsed. Run one board a process for a cold load.
+        benchmark::RegisterBenchmark(("LoadBoard/" + board).c_str(), LoadBoardOnScreen, board, background)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ScrollBoard/" + board).c_str(), ScrollBoard, board, background)
