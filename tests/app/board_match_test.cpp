@@ -55,7 +55,8 @@ TEST_P(WholeMatch, RunsToItsResultAndTheSameSeedGivesTheSameLog) {
 INSTANTIATE_TEST_SUITE_P(, WholeMatch,
                          testing::Values(std::tuple{"VsComputer", "JungleTheme", 4},
                                          std::tuple{"PassAndPlay", "SnowTheme_RandomSnakes", 3},
-                                         std::tuple{"VsComputer", "MegaTheme", 2}),
+                                         std::tuple{"VsComputer", "MegaTheme", 2},
+                                         std::tuple{"BotMatch", "EgyptTheme", 3}),
                          [](const auto& test) { return std::get<0>(test.param) + std::get<1>(test.param); });
 
 TEST(BoardMatch, TheBotMatchRunsToItsResult) {
