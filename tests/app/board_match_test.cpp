@@ -2,9 +2,14 @@
 
 #include "support/app/board_match.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "board/states/gameplay_singleplayer.h"
 #include "core/locator.h"
 #include "support/app/road.h"
+#include "support/engine/engine_test.h"
+#include "support/engine/temp_folder.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/framework/ui_service.h"
 
@@ -85,13 +90,50 @@ TEST(BoardMatch, TheTutorialShowsALadderAndASnakeAndThePlayerWins) {
     EXPECT_GT(bites, 0);
 }
 
-TEST(BoardMatch, AMissingBoardLeadsBackToTheMenu) {
-    App app;
-    app.ExpectError("There is no board named Nowhere");
+/// The app's assets, with one board file of our own.
+class AssetsWithBoard {
+public:
+    AssetsWithBoard(const std::string& name, const std::string& text) {
+        namespace fs = std::filesystem;
+        const fs::path source = SourceAssetsFolder();
+        for (const auto& entry : fs::directory_iterator(source)) {
+            if (entry.path().filename() != "boards")
+                fs::create_directory_symlink(entry, folder_ / entry.path().filename());
+        }
+        fs::create_directory(folder_ / "boards");
+        for (const auto& entry : fs::directory_iterator(source / "boards"))
+            fs::create_symlink(entry, folder_ / ("boards/" + entry.path().filename().string()));
+        fs::remove(folder_ / ("boards/" + name + ".toml"));
+        std::ofstream(folder_ / ("boards/" + name + ".toml")) << text;
+    }
+    const std::string& Path() const { return folder_.Path(); }
+
+private:
+    TempFolder folder_;
+};
+
+/// A board to load, and the error that refuses it.
+class RefusedBoard : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(RefusedBoard, IsNamedInTheLogAndLeadsBackToTheMenu) {
+    const auto& [board, error] = GetParam();
+    const AssetsWithBoard assets("JungleTheme_Ladders",
+                                 "base = 'JungleTheme'\nkeep = ['ladder']\n"
+                                 "obstacles = [{ kind = 'ladder', from = 30, to = 5 }]\n");
+    App app({.moreFlags = {"--assets", assets.Path()}});
+    app.ExpectError(error);
     app.ExpectError("Failed To Cache Map");
-    BeginLoadingMatch(app, {.board = "Nowhere"});
+    BeginLoadingMatch(app, {.board = board});
     app.WaitFor("screen", "MainMenu", 1);
+    EXPECT_EQ(app.Logged(error), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , RefusedBoard,
+    testing::Values(std::pair{"Nowhere", "There is no board named Nowhere"},
+                    std::pair{"JungleTheme_Ladders",
+                              "boards/JungleTheme_Ladders.toml: obstacles[1]: a ladder must rise"}),
+    [](const auto& test) { return test.param.first; });
 
 TEST(BoardMatch, TheDeveloperStartSkipsTheMenus) {
     App app;
