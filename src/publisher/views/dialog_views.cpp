@@ -32,10 +32,13 @@ void BuildReviewPrompt(GameObject& root, device::ReviewDialog& dialog) {
             .Object()
             .Add<Sway>(Sway::Reach{.degrees = 7}, 1.8f, step / 5);
     }
-    Mascot(panel, "characters/jungle", "red", "Cheer", At(kTop, {-120, -610}), 1);
-    Mascot(panel, "characters/egypt", "blue", "Wave", At(kTop, {120, -610}), -1);
+    // The parts arrive one after another, so that no single frame draws them all for the first time.
+    Mascot(panel, "characters/jungle", "red", "Cheer", At(kTop, {-120, -610}), 1).Add<PopIn>(0.1f);
+    Mascot(panel, "characters/egypt", "blue", "Wave", At(kTop, {120, -610}), -1).Add<PopIn>(0.2f);
     Label(panel, Tr("A few stars in the store help other families find the game."),
-          At(kTop, {0, -715}, {800, 170}), Ink());
+          At(kTop, {0, -715}, {800, 170}), Ink())
+        .Object()
+        .Add<PopIn>(0.3f);
     TextButton(panel, "No", Tr("Not now"), "clock", At(kBottom, {-210, 150}, {400, 150}), kOrange)
         .OnClick(dialog, &ReviewDialog::Answer, false);
     TextButton(panel, "Yes", Tr("Rate it"), "star", At(kBottom, {210, 150}, {400, 150}))
