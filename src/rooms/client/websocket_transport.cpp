@@ -1,5 +1,6 @@
 #include "rooms/client/websocket_transport.h"
 
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -235,15 +236,18 @@ struct WebSocketTransport::Network {
     std::optional<asio::ssl::context> tls;
     asio::io_context io{1};
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+    std::promise<void> idle;
     std::thread thread;
 };
 
 WebSocketTransport::WebSocketTransport(WebSocketOptions options) : options_(std::move(options)) {}
 
-// Links that are closing get their moment to say goodbye; nothing else can still be open.
+// Links that are closing get their moment to say goodbye, but a peer that never answers cannot keep us here.
 WebSocketTransport::~WebSocketTransport() {
     if (!network_) return;
     network_->work.reset();
+    if (network_->idle.get_future().wait_for(kCloseTime * 4) == std::future_status::timeout)
+        network_->io.stop();
     network_->thread.join();
 }
 
@@ -256,7 +260,10 @@ std::shared_ptr<Link> WebSocketTransport::Dial(const std::string& address) {
     if (!parsed) return nullptr;
     if (!network_) {
         network_ = std::make_unique<Network>();
-        network_->thread = std::thread([&io = network_->io] { io.run(); });
+        network_->thread = std::thread([&network = *network_] {
+            network.io.run();
+            network.idle.set_value();
+        });
     }
     const auto start = [](auto link) {
         link->Start();
