@@ -15,6 +15,7 @@ public:
 
     /// Switches the synchronisation on for this scene. A master that names any other is ignored.
     void Follow(std::string scene) { followed_.insert(std::move(scene)); }
+    void StopFollowing(const std::string& scene) { followed_.erase(scene); }
     /// Loads the scene here and, from the master, on every client that follows it.
     void LoadForAll(const std::string& scene);
 

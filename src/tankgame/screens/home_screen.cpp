@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
+#include "online/service/multiplayer.h"
+#include "tankgame/online/join_or_create_room.h"
 #include "tankgame/screens/back_handlers.h"
 #include "tankgame/screens/transition_manager.h"
 #include "tankgame/sound/switches.h"
@@ -37,8 +39,9 @@ void HomeScreen::OnStart() {
     TransitionManager::Uncover();
 }
 
-void HomeScreen::OnUpdate() {
-    if (!Input().BackPressed()) return;
+// After the lobby, whose panels take the back key first.
+void HomeScreen::OnLateUpdate() {
+    if (!Input().TakeBackPress()) return;
     if (isSelectionLoaded) {
         CloseModePanel();
     } else {
@@ -73,6 +76,9 @@ void HomeScreen::homeBtnClicked() {
     for (const std::string& name : destroyableObjectsName) {
         if (GameObject* lasting = FindShown(name)) lasting->Destroy();
     }
+    // The board game's lobbies follow no scene of ours.
+    JoinOrCreateRoom::EndOnlinePlay();
+    Multiplayer().scenes.StopFollowing(kGameplayScene);
     Locator::UiService->Reset();
     Scenes().Load("Menu");
 }

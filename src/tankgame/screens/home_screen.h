@@ -34,7 +34,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void ShowLogo(bool animated);
 };

@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
 #include "tankgame/rules/team.h"
+#include "tankgame/screens/game_selection.h"
 #include "tankgame/screens/home_screen.h"
 #include "tankgame/screens/rate_us.h"
 #include "tankgame/screens/settings_controller.h"
 #include "tankgame/sound/ui_sound_controller.h"
 #include "tankgame/views/board_view.h"
+#include "tankgame/views/lobby_view.h"
 #include "tankgame/views/mode_panel_view.h"
 #include "tankgame/views/scenes.h"
 #include "ui/kit/widgets.h"
@@ -121,6 +123,7 @@ void BuildHomeScene(Scene& scene) {
     AddLogo(page, home);
 
     BuildModePanel(scene, home);
+    BuildLobby(scene, *home.modePanel->Get<GameSelection>());
     home.consentPanel = BuildConsentPanel(scene, home);
     home.exitPanel = BuildQuitPanel(scene, home);
     GameObject& rating = BuildRatingPopup(scene, page.Add<RateUs>());
