@@ -93,8 +93,9 @@ void DiceController::ResetDice() {
     Trigger(Instance->Object(), "dice_idle");
 }
 
+// Online the dice takes taps only on the device whose turn it is.
 void DiceController::SetEnabled(bool state) {
-    SetTappable(Instance->Object(), state);
+    SetTappable(Instance->Object(), state && GameLink::Current().IsLocalTurn());
 }
 
 void DiceController::SwapDice(Team team) {

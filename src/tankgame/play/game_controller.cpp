@@ -146,6 +146,7 @@ void GameController::CheckQuickWin(Player& tank) {
     RaiseFlag(tank.team);
     HideSeat(tank.team);
     quickWinners.push_back(tank.team);
+    if (GameLink::Current().EndsTheGame()) return;
     if (std::ssize(quickWinners) == GameVariables::quickWinCount - 1) return EndGame(tank.team);
     RetireCurrentTeam();
     SwitchPlayer(true);

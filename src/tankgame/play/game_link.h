@@ -31,6 +31,8 @@ public:
     virtual void OnTeamFinished(Team /*team*/) {}
     // Asked before every switch. False ends the matter: the game is over, or this device is out of it.
     virtual bool MayEndTurn() { return true; }
+    // Ends the game when the teams still playing decide it; true once it has ended.
+    virtual bool EndsTheGame() { return false; }
     // A dropped team keeps its place in the turn order and is skipped.
     virtual bool IsDropped(Team /*team*/) const { return false; }
     // The player leaves the game, by the exit panel or from the podium.

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 #include "publisher/views/native_ad_views.h"
+#include "tankgame/online/join_or_create_room.h"
+#include "tankgame/online/online_link.h"
 #include "tankgame/play/add_delay.h"
 #include "tankgame/play/camera.h"
 #include "tankgame/play/game_link.h"
@@ -17,6 +19,8 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 kRoundButton{114, 126};
+// Above the dice.
+constexpr int kTimerOrder = 40;
 
 void BuildCamera(GameObject& object) {
     object.Add<Camera>().background = Color::Hex(0x1fa3e0);
@@ -84,6 +88,41 @@ void BuildExitPanel(Scene& scene, ExitController& exit) {
         .OnClick(exit, &ExitController::onNoClick);
 }
 
+GameObject& Notice(GameObject& hud, std::string name, std::string text, float y, const Hue& hue) {
+    GameObject& notice =
+        Shape(hud, std::move(name), At(kCentre, {0, y}, {820, 150}), shapes::Plate(hue, 44)).Object();
+    Label(notice, std::move(text), Fill(20), Outlined(52, hue));
+    return notice;
+}
+
+// The turn clock at the dice, the notices of online play and the popup of a player who is out.
+void BuildOnlineHud(Scene& scene, OnlineLink& link) {
+    GameObject& timer = scene.AddObject("TurnTimer");
+    timer.transform.size = {3.4f, 3.4f};
+    auto& ring = timer.Add<Image>(shapes::Ring(Color::Hex(0xffffff), 170, 26));
+    ring.fill = Image::Fill::Clockwise;
+    ring.sorting = {layer::Effects, kTimerOrder};
+    link.timerGameObject = timer;
+    link.timerImage = ring;
+
+    GameObject& hud = scene.AddObject("OnlineHud");
+    hud.Add<Canvas>(Sorting{layer::Hud, 1});
+    link.timeOut = Notice(hud, "TimeOut", Tr("Time is up! The turn is played for you."), 420, kOrange);
+    link.opponentLeft = Notice(hud, "OpponentLeft", Tr("A player has left the battle."), 250, kPurple);
+    link.waitingForConnection =
+        Notice(hud, "WaitingForConnection", Tr("Waiting for the network..."), 80, kBlue);
+    link.waitingForConnectionText =
+        Label(*link.waitingForConnection, "", At(kRight, {-60, 0}, {120, 100}), Outlined(60, kRed));
+
+    GameObject& popup = scene.AddObject("InactivePopUp");
+    GameObject& panel = Dialog(popup, Tr("You are out"), {880, 760}, kRed);
+    Label(panel, Tr("You were away too long, so the battle went on without you."),
+          At(kCentre, {0, 20}, {740, 220}), Ink(46));
+    TextButton(panel, "Home", Tr("Home"), "home", At(kBottom, {0, 150}, {420, 150}), kOrange)
+        .OnClick(link, &OnlineLink::GoHome);
+    link.inactivePopUp = popup;
+}
+
 }  // namespace
 
 void BuildGameplayScene(Scene& scene) {
@@ -92,7 +131,11 @@ void BuildGameplayScene(Scene& scene) {
     AddSounds(scene);
 
     GameObject& controller = scene.AddObject("GameController");
-    controller.Add<GameLink>();
+    if (JoinOrCreateRoom::isOnlineMultiplayer) {
+        BuildOnlineHud(scene, controller.Add<OnlineLink>());
+    } else {
+        controller.Add<GameLink>();
+    }
     controller.Add<AddDelay>();
     auto& game = controller.Add<GameVariables>();
     auto& exit = controller.Add<ExitController>();
