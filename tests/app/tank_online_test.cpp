@@ -64,7 +64,7 @@ TEST(TankOnlineTrouble, TwoLeaversOfFourLeaveTwoToTheSamePodium) {
     const auto leave = [&](int seat) {
         table[seat].Tap("Leave");
         table[seat].Tap("Yes");
-        table.StepUntil("the way home", [&] { return table[seat].State()["room"].is_null(); });
+        table.StepUntil("the way home", [&] { return table[seat].State()["scene"] == "Brastow_HomeScreen"; });
     };
     table.SetIdle(3, true);
     table.PlayUntil("the turn of seat 3", [&] { return table[3].CanTap("Dice"); });
