@@ -141,8 +141,9 @@ void JoinOrCreateRoom::OnLeaveRoom() {
 void JoinOrCreateRoom::EndOnlinePlay() {
     relayPlayerTag.clear();
     isOnlineMultiplayer = false;
-    if (RoomClient().InRoom()) RoomClient().LeaveRoom(true);
-    if (RoomClient().IsConnected()) RoomClient().Disconnect();
+    if (!RoomClient().InRoom()) return;
+    RoomClient().LeaveRoom(true);
+    RoomClient().Disconnect();
 }
 
 void JoinOrCreateRoom::SetActiveGO() {

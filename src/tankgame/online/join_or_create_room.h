@@ -40,7 +40,7 @@ public:
     void ConnectingToRelayNetwork();
     static std::string CreateRandomString();
 
-    // Every way out of online play: leaves the room as an inactive player and disconnects.
+    // Every way out of online play. In a room, leaves it as an inactive player and disconnects.
     static void EndOnlinePlay();
 
 private:
