@@ -88,10 +88,11 @@ void BuildExitPanel(Scene& scene, ExitController& exit) {
         .OnClick(exit, &ExitController::onNoClick);
 }
 
-GameObject& Notice(GameObject& hud, std::string name, std::string text, float y, const Hue& hue) {
+GameObject& Notice(GameObject& hud, std::string name, std::string text, float y, const Hue& hue,
+                   float roomOnTheRight = 0) {
     GameObject& notice =
-        Shape(hud, std::move(name), At(kCentre, {0, y}, {820, 150}), shapes::Plate(hue, 44)).Object();
-    Label(notice, std::move(text), Fill(20), Outlined(52, hue));
+        Shape(hud, std::move(name), At(kCentre, {0, y}, {860, 150}), shapes::Plate(hue, 44)).Object();
+    Label(notice, std::move(text), Inset(24, 20, 24 + roomOnTheRight, 20), Outlined(52, hue));
     return notice;
 }
 
@@ -110,9 +111,9 @@ void BuildOnlineHud(Scene& scene, OnlineLink& link) {
     link.timeOut = Notice(hud, "TimeOut", Tr("Time is up! The turn is played for you."), 420, kOrange);
     link.opponentLeft = Notice(hud, "OpponentLeft", Tr("A player has left the battle."), 250, kPurple);
     link.waitingForConnection =
-        Notice(hud, "WaitingForConnection", Tr("Waiting for the network..."), 80, kBlue);
+        Notice(hud, "WaitingForConnection", Tr("Waiting for the network..."), 80, kBlue, 150);
     link.waitingForConnectionText =
-        Label(*link.waitingForConnection, "", At(kRight, {-60, 0}, {120, 100}), Outlined(60, kRed));
+        Label(*link.waitingForConnection, "", At(kRight, {-95, 0}, {130, 110}), Outlined(64, kRed));
 
     GameObject& popup = scene.AddObject("InactivePopUp");
     GameObject& panel = Dialog(popup, Tr("You are out"), {880, 760}, kRed);
