@@ -21,8 +21,8 @@ Button& Clicking(Button& button) {
 
 GameObject& BuildRoomPanel(Scene& scene, JoinOrCreateRoom& lobby, VerifyInternet& probe) {
     GameObject& root = scene.AddObject("JoinOrCreateRoomPanel");
-    GameObject& panel = Dialog(root, Tr("Play online"), {900, 1240}, kPurple, kLobbySorting);
-    AddRig(panel, "Mascot", "tanks/hero", {0, 330}, 0, InfoOf(Team::Blue).word).transform.scale = Vec2(0.62f);
+    GameObject& panel = Dialog(root, Tr("Play online"), {900, 1080}, kPurple, kLobbySorting);
+    AddRig(panel, "Mascot", "tanks/hero", {0, 290}, 0, InfoOf(Team::Blue).word).transform.scale = Vec2(0.62f);
     Clicking(
         TextButton(panel, "QuickMatch", Tr("Quick match"), "search", At(kTop, {0, -440}, {700, 160}), kGreen))
         .OnClick(lobby, &JoinOrCreateRoom::JoinPublicRoom);
@@ -62,10 +62,10 @@ GameObject& BuildWaitingPanel(Scene& scene, JoinOrCreateRoom& lobby) {
 
 GameObject& BuildOfflinePopup(Scene& scene, VerifyInternet& probe) {
     GameObject& root = scene.AddObject("NoInternetPopUp");
-    GameObject& panel = Dialog(root, Tr("No internet"), {880, 760}, kRed, kLobbySorting);
-    AddRig(panel, "Mascot", "tanks/hero", {0, 90}, 0, InfoOf(Team::Red).word).transform.scale = Vec2(0.56f);
-    Label(panel, Tr("Connect to the internet to play online."), At(kCentre, {0, -110}, {740, 130}), Ink(44));
-    Clicking(TextButton(panel, "Ok", Tr("OK"), "check", At(kBottom, {0, 150}, {420, 150}))).OnClick([&probe] {
+    GameObject& panel = Dialog(root, Tr("No internet"), {880, 860}, kRed, kLobbySorting);
+    AddRig(panel, "Mascot", "tanks/hero", {0, 150}, 0, InfoOf(Team::Red).word).transform.scale = Vec2(0.56f);
+    Label(panel, Tr("Connect to the internet to play online."), At(kCentre, {0, -60}, {740, 150}), Ink(44));
+    Clicking(TextButton(panel, "Ok", Tr("OK"), "check", At(kBottom, {0, 140}, {420, 150}))).OnClick([&probe] {
         probe.OnCrossBtnClick(probe.noInternetPopUp.Get());
     });
     return root;
