@@ -99,6 +99,7 @@ int main(int argc, char** argv) try {
 
     fs::create_directories(run.folder / "data");
     fs::remove(run.folder / "tally.txt");
+    fs::remove(run.folder / "trace.txt");
     for (int launch = 0;; ++launch) {
         const double secondsLeft = run.hours * 3600 - ReadTally(run.folder).seconds;
         if (secondsLeft <= 0) break;

@@ -48,7 +48,7 @@ Player::Player(const LaunchOptions& options, unsigned seed, const std::string& t
       shotsFolder_(std::filesystem::path(tracePath).parent_path().string()) {}
 
 drive::Json Player::Send(const std::string& command) {
-    trace_ << command << '\n';
+    trace_ << command << std::endl;
     ++commands_;
     drive::Json answer = driver_.Execute(command);
     state_ = answer["state"];
