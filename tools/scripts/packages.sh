@@ -1,10 +1,13 @@
 # Sourced by ./play and ./check: the Debian 12 packages they need, and how to get them.
+# Run on its own, it installs the sets it is given: tools/scripts/packages.sh server
 
+# The room server alone needs no graphics, sound or TLS library. make serves a plain `cmake -S . -B DIR`.
+server_packages=(clang-16 cmake ninja-build make libboost1.81-dev libfmt-dev libcli11-dev)
 build_packages=(
-  clang-16 cmake ninja-build ccache mold pkg-config
+  "${server_packages[@]}" ccache mold pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev librsvg2-dev libpango1.0-dev libcairo2-dev
-  libboost1.81-dev libssl-dev libcurl4-openssl-dev libpugixml-dev ca-certificates
-  libtomlplusplus-dev nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
+  libssl-dev libcurl4-openssl-dev libpugixml-dev ca-certificates
+  libtomlplusplus-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-lemonada fonts-comfortaa fonts-noto-core xdg-utils
 )
@@ -35,3 +38,16 @@ install_missing() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  [ $# -gt 0 ] || { echo "Usage: $0 server|build|check..." >&2; exit 2; }
+  sets=()
+  for name in "$@"; do
+    case $name in
+      server | build | check) declare -n chosen="${name}_packages" && sets+=("${chosen[@]}") && unset -n chosen ;;
+      *) echo "$0: no set named $name (server, build or check)" >&2 && exit 2 ;;
+    esac
+  done
+  install_missing "${sets[@]}"
+fi
