@@ -48,12 +48,12 @@ install_missing() {
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail
-  [ $# -gt 0 ] || { echo "Usage: $0 server|build|check..." >&2; exit 2; }
+  [ $# -gt 0 ] || { echo "Usage: $0 server|build|check|bench..." >&2; exit 2; }
   sets=()
   for name in "$@"; do
     case $name in
-      server | build | check) declare -n chosen="${name}_packages" && sets+=("${chosen[@]}") && unset -n chosen ;;
-      *) echo "$0: no set named $name (server, build or check)" >&2 && exit 2 ;;
+      server | build | check | bench) declare -n chosen="${name}_packages" && sets+=("${chosen[@]}") && unset -n chosen ;;
+      *) echo "$0: no set named $name (server, build, check or bench)" >&2 && exit 2 ;;
     esac
   done
   install_missing "${sets[@]}"
