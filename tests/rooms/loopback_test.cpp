@@ -105,8 +105,16 @@ protected:
         }
     }
 
+    // A failure says what was heard instead, such as a name that did not resolve.
     void Await(TestPlayer& player, const std::string& line) {
-        Until(line, [&] { return player.HasHeard(line); });
+        try {
+            Until(line, [&] { return player.HasHeard(line); });
+        } catch (const std::runtime_error& error) {
+            std::string heard;
+            for (const std::string& other : player.Unread()) heard += (heard.empty() ? "" : ", ") + other;
+            throw std::runtime_error(std::string(error.what()) +
+                                     "; heard: " + (heard.empty() ? "nothing" : heard));
+        }
     }
 
     std::string Fetch(const std::string& requestLine) const {

@@ -28,6 +28,7 @@ public:
     }
 
     bool HasHeard(const std::string& line) const { return std::ranges::count(lines_, line) > 0; }
+    const Lines& Unread() const { return lines_; }
 
 private:
     void Note(std::string_view what, std::string_view detail = {}) {

@@ -1,10 +1,13 @@
 # Sourced by ./play and ./check: the Debian 12 packages they need, and how to get them.
+# Run on its own, it installs the sets it is given: tools/scripts/packages.sh server
 
+# The room server alone needs no graphics, sound or TLS library. make serves a plain `cmake -S . -B DIR`.
+server_packages=(clang-16 cmake ninja-build make libboost1.81-dev libfmt-dev libcli11-dev)
 build_packages=(
-  clang-16 cmake ninja-build ccache mold pkg-config
+  "${server_packages[@]}" ccache mold pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev librsvg2-dev libpango1.0-dev libcairo2-dev
-  libboost1.81-dev libssl-dev libcurl4-openssl-dev libpugixml-dev ca-certificates
-  libtomlplusplus-dev nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
+  libssl-dev libcurl4-openssl-dev libpugixml-dev ca-certificates
+  libtomlplusplus-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-lemonada fonts-comfortaa fonts-noto-core xdg-utils
 )
@@ -29,9 +32,29 @@ install_missing() {
   [ ${#missing[@]} -gt 0 ] || return 0
 
   local as_root=()
-  [ "$(id -u)" = 0 ] || as_root=(sudo)
+  if [ "$(id -u)" != 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing ${missing[*]}; there is no sudo, so install them as root:" >&2
+      echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
   echo "Installing ${missing[*]}" >&2
   "${as_root[@]}" apt-get update -qq >&2
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  [ $# -gt 0 ] || { echo "Usage: $0 server|build|check|bench..." >&2; exit 2; }
+  sets=()
+  for name in "$@"; do
+    case $name in
+      server | build | check | bench) declare -n chosen="${name}_packages" && sets+=("${chosen[@]}") && unset -n chosen ;;
+      *) echo "$0: no set named $name (server, build, check or bench)" >&2 && exit 2 ;;
+    esac
+  done
+  install_missing "${sets[@]}"
+fi
