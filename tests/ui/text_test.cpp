@@ -1,3 +1,9 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "core/app_settings.h"
 #include "engine/storage/assets.h"
 #include "support/engine/engine_test.h"
@@ -30,6 +36,39 @@ TEST_F(LocalizationTest, AnEntryThatLacksALanguageIsRefused) {
         DataNode::Parse("Hello = { es = 'Hola', pt = 'Olá', ru = 'Привет', ar = 'مرحبا' }", "texts.toml");
     EXPECT_THAT([&] { StringTable().Add(file, kLocales.front()); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("texts.toml: Hello.fa")));
+}
+
+// Every text the code names by a literal, as Tr("...") or GetString("...") of the localization.
+std::set<std::string> TextsNamedInTheCode() {
+    const std::filesystem::path sources = std::filesystem::path(testing_support::SourceAssetsFolder()) / "../src";
+    const std::regex call(R"re((?:\bTr|->GetString)\("((?:[^"\\]|\\.)*)")re");
+    std::set<std::string> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
+        std::ostringstream code;
+        code << std::ifstream(entry.path()).rdbuf();
+        const std::string text = code.str();
+        for (std::sregex_iterator at(text.begin(), text.end(), call), end; at != end; ++at) {
+            keys.insert((*at)[1].str());
+        }
+    }
+    return keys;
+}
+
+TEST_F(LocalizationTest, EveryLabelHasAllSixLanguagesAndEveryTextTheCodeNamesHasAnEntry) {
+    std::set<std::string> known;
+    for (const std::string& name : assets::List("strings", ".toml")) {
+        for (const auto& [key, entry] : DataNode::Load("strings/" + name + ".toml").Entries()) {
+            known.insert(key);
+            for (const Locale& locale : kLocales) {
+                const std::string text = locale.code == "en" ? entry["en"].TextOr(key) : entry[locale.code].TextOr("");
+                EXPECT_FALSE(text.empty()) << name << ".toml: " << key << "." << locale.code << " is empty";
+            }
+        }
+    }
+    const std::set<std::string> named = TextsNamedInTheCode();
+    EXPECT_GT(named.size(), 50u) << "the search of the code found almost nothing";
+    for (const std::string& key : named) EXPECT_TRUE(known.contains(key)) << "no entry for \"" << key << "\"";
 }
 
 }  // namespace
