@@ -11,7 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr const char* kFonts = "Lemonada,Comfortaa,Noto Sans,Noto Sans Arabic,sans-serif";
+std::string& FontFamilies() {
+    static std::string families = "Lemonada,Comfortaa,Noto Sans,Noto Sans Arabic,sans-serif";
+    return families;
+}
 // In font sizes. The font's own line is two sizes high, to leave room for stacked Arabic marks.
 constexpr float kLineHeight = 1.36f;
 constexpr float kBaselineBelowMiddle = 0.36f;
@@ -82,6 +85,10 @@ void SetColor(cairo_t* cairo, Color color) {
 }
 
 }  // namespace
+
+void SetFontFamilies(std::string families) {
+    FontFamilies() = std::move(families);
+}
 
 class TextBlock::Layout final : public Picture {
 public:
@@ -188,7 +195,7 @@ private:
     void ApplyFont() {
         const std::unique_ptr<PangoFontDescription, Releaser<pango_font_description_free>> font(
             pango_font_description_new());
-        pango_font_description_set_family_static(font.get(), kFonts);
+        pango_font_description_set_family_static(font.get(), FontFamilies().c_str());
         pango_font_description_set_weight(font.get(), style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_absolute_size(font.get(), PangoUnits(fontSize_));
         pango_layout_set_font_description(pango_.get(), font.get());

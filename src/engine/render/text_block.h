@@ -29,6 +29,9 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+/// The faces that texts laid out from now on use, first choice first, comma-separated.
+void SetFontFamilies(std::string families);
+
 /// A text in any script and direction, shaped and laid out. It is always plain text, except that with
 /// `inlineSprites` the tag <sprite index=N> shows the Nth of them.
 class TextBlock {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/app_settings.h"
+#include "engine/render/text_block.h"
 #include "engine/storage/assets.h"
 
 namespace pellamora {
@@ -54,7 +55,12 @@ const std::string* StringTable::Find(std::string_view key) const {
 }
 
 const StringTable& CurrentStrings() {
-    static const StringTable table = StringTable::Load(SelectedLocale());
+    static const StringTable table = [] {
+        const Locale& locale = SelectedLocale();
+        // Lemonada draws the Persian gaf as a kaf with a loose bar, which reads as a broken letter.
+        if (locale.code == "fa") engine::SetFontFamilies("Noto Kufi Arabic,Lemonada,Comfortaa,Noto Sans,sans-serif");
+        return StringTable::Load(locale);
+    }();
     return table;
 }
 
