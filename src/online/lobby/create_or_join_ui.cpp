@@ -64,6 +64,7 @@ void CreateOrJoinUi::OnClick_Create() {
     InitFlurry::LogFlurry("Private Lobby", "Action", "Created");
     buttons[kCreate]->interactable = false;
     create_ = true;
+    createAttempts_ = 1;
     Locator::NetworkService->CreateCustomRoom();
 }
 
@@ -89,6 +90,14 @@ bool CreateOrJoinUi::RefuseOutdatedBuild() {
 
 void CreateOrJoinUi::ShowInvalidCode() {
     ShowCodeError(Tr("Invalid Code"), [this] { buttons[kJoin]->interactable = true; });
+}
+
+void CreateOrJoinUi::OnJoinRoomFailed() {
+    if (!create_) return ShowInvalidCode();
+    // A new room is refused when its random code is taken: another code will do, and the player typed none.
+    constexpr int kCreateAttempts = 3;
+    if (createAttempts_++ < kCreateAttempts) return Locator::NetworkService->CreateCustomRoom();
+    ShowCodeError(Tr("Please check your internet and try again."), [this] { buttons[kCreate]->interactable = true; });
 }
 
 void CreateOrJoinUi::OnJoinRoomSuccess() {

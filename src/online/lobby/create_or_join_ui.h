@@ -39,13 +39,14 @@ private:
     bool RefuseOutdatedBuild();
     void ShowInvalidCode();
     void OnJoinRoomSuccess();
-    void OnJoinRoomFailed() { ShowInvalidCode(); }
+    void OnJoinRoomFailed();
     void OnConnected();
     void OnDisconnected();
 
     PlayerNameUpdater playerName_;
     /// The room that is being entered is one that this device asked for.
     bool create_ = false;
+    int createAttempts_ = 0;
 };
 
 }  // namespace pellamora

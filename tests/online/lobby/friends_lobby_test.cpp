@@ -1,4 +1,6 @@
 #include "lobby_test.h"
+#include "core/utility.h"
+#include "engine/base/random.h"
 #include "online/lobby/play_with_friends_ui.h"
 #include "online/service/network_event.h"
 #include "publisher/version/version_checker.h"
@@ -119,6 +121,24 @@ TEST_F(FriendsLobby, ACodeThatLeadsNowhereIsRefusedForTwoSecondsAndThenAnotherCa
     app.Do("type 1");
     app.Tap("JoinRoom");
     app.WaitFor("screen", "PlayWithFriends");
+}
+
+TEST_F(FriendsLobby, ANewRoomWhoseCodeIsTakenDrawsAnotherCode) {
+    TapPastAds(app, "Friends");
+    Settle();
+    // The code the app is about to draw, from a copy of its generator.
+    const engine::Random saved = engine::Rng();
+    const std::string taken = Utility::GetRandomString();
+    engine::Rng() = saved;
+    OtherHost(taken);
+    app.Tap("CreateRoom");
+    Settle();
+    EXPECT_FALSE(Shows("Invalid Code"));
+    ChooseBoard(app, "SnowTheme");
+    Settle();
+    const std::string code = app.State()["room"];
+    EXPECT_NE(code, taken);
+    EXPECT_TRUE(Shows(code));
 }
 
 TEST_F(FriendsLobby, ThePlainJoinScreenHasMessagesOfItsOwn) {
