@@ -155,9 +155,15 @@ Routine PlayerHud::SendingChatToAll(std::string str) {
     bubble.SetActive(true);
     bubble.GetInChildren<Text>()->text = std::move(str);
     bubble.transform.scale = Vec2(0.25f);
+    Transform& tail = bubble.Find("match/bubble_tail")->transform;
+    if (bubble.Position().x > 0) {
+        // On a right-hand panel the bubble opens to the left, so that a long phrase stays on the screen.
+        bubble.transform.position.x += 2 * tail.position.x;
+        tail.position.x *= -1;
+        tail.scale.x = -1;
+    }
     if (chattingContainer->transform.anchorMin.y == 0) {
         // Below a panel at the top, the tail points up at it.
-        Transform& tail = bubble.Find("match/bubble_tail")->transform;
         tail.anchorMin = tail.anchorMax = kit::kTop;
         tail.position.y *= -1;
         tail.scale.y = -1;
