@@ -3,6 +3,7 @@
 #include "core/locator.h"
 #include "drive/match_state.h"
 #include "drive/tank_state.h"
+#include "engine/audio/mixer.h"
 #include "engine/routines/scheduler.h"
 #include "online/service/room_client.h"
 #include "ui/framework/ui_service.h"
@@ -28,6 +29,7 @@ Json DescribeState() {
     state["match"] = DescribeMatch();
     state["chat"] = DescribeChat();
     state["tanks"] = DescribeTanks();
+    state["sounds"] = engine::Mixer::Current().TakeStarted();
     return state;
 }
 

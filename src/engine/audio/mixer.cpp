@@ -152,7 +152,14 @@ std::shared_ptr<Mixer::Voice> Mixer::Start(const AudioClip& clip, float fromSeco
     voice->gain = gain;
     voice->loops = loops;
     if (output_) output_->Add(voice, clip, fromSeconds);
+    // Bounded, since the game itself never takes them.
+    constexpr std::size_t kKept = 256;
+    if (gain > 0 && started_.size() < kKept) started_.push_back(clip.Name());
     return voice;
+}
+
+std::vector<std::string> Mixer::TakeStarted() {
+    return std::exchange(started_, {});
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/subsystem.h"
@@ -24,8 +26,11 @@ public:
     bool Open();
     void SetPaused(bool paused);
     std::shared_ptr<Voice> Start(const AudioClip& clip, float fromSeconds, float gain, bool loops);
+    /// The clips started with some gain since the last call, for whoever cannot hear; the first 256 of them.
+    std::vector<std::string> TakeStarted();
 
 private:
+    std::vector<std::string> started_;
     class Output;
     std::unique_ptr<Output> output_;
 };
