@@ -40,7 +40,8 @@ TEST_F(LocalizationTest, AnEntryThatLacksALanguageIsRefused) {
 
 // Every text the code names by a literal, as Tr("...") or GetString("...") of the localization.
 std::set<std::string> TextsNamedInTheCode() {
-    const std::filesystem::path sources = std::filesystem::path(testing_support::SourceAssetsFolder()) / "../src";
+    const std::filesystem::path sources =
+        std::filesystem::path(testing_support::SourceAssetsFolder()) / "../src";
     const std::regex call(R"re((?:\bTr|->GetString)\("((?:[^"\\]|\\.)*)")re");
     std::set<std::string> keys;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
@@ -61,7 +62,8 @@ TEST_F(LocalizationTest, EveryLabelHasAllSixLanguagesAndEveryTextTheCodeNamesHas
         for (const auto& [key, entry] : DataNode::Load("strings/" + name + ".toml").Entries()) {
             known.insert(key);
             for (const Locale& locale : kLocales) {
-                const std::string text = locale.code == "en" ? entry["en"].TextOr(key) : entry[locale.code].TextOr("");
+                const std::string text =
+                    locale.code == "en" ? entry["en"].TextOr(key) : entry[locale.code].TextOr("");
                 EXPECT_FALSE(text.empty()) << name << ".toml: " << key << "." << locale.code << " is empty";
             }
         }

@@ -97,7 +97,8 @@ void CreateOrJoinUi::OnJoinRoomFailed() {
     // A new room is refused when its random code is taken: another code will do, and the player typed none.
     constexpr int kCreateAttempts = 3;
     if (createAttempts_++ < kCreateAttempts) return Locator::NetworkService->CreateCustomRoom();
-    ShowCodeError(Tr("Please check your internet and try again."), [this] { buttons[kCreate]->interactable = true; });
+    ShowCodeError(Tr("Please check your internet and try again."),
+                  [this] { buttons[kCreate]->interactable = true; });
 }
 
 void CreateOrJoinUi::OnJoinRoomSuccess() {

@@ -58,7 +58,8 @@ const StringTable& CurrentStrings() {
     static const StringTable table = [] {
         const Locale& locale = SelectedLocale();
         // Lemonada draws the Persian gaf as a kaf with a loose bar, which reads as a broken letter.
-        if (locale.code == "fa") engine::SetFontFamilies("Noto Kufi Arabic,Lemonada,Comfortaa,Noto Sans,sans-serif");
+        if (locale.code == "fa")
+            engine::SetFontFamilies("Noto Kufi Arabic,Lemonada,Comfortaa,Noto Sans,sans-serif");
         return StringTable::Load(locale);
     }();
     return table;

@@ -1,6 +1,6 @@
-#include "lobby_test.h"
 #include "core/utility.h"
 #include "engine/base/random.h"
+#include "lobby_test.h"
 #include "online/lobby/play_with_friends_ui.h"
 #include "online/service/network_event.h"
 #include "publisher/version/version_checker.h"
