@@ -1,6 +1,7 @@
 #include "ui/menus/views/setup_widgets.h"
 
 #include "core/locator.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/menus/views/board_catalogue.h"
 #include "ui/menus/views/scenery.h"
 
@@ -78,7 +79,10 @@ void ColorPicker(GameObject& parent, ProfileForm& form, Vec2 anchor, Vec2 offset
         Button& button = BlankButton(row, fmt::format("Colour:{}", NameOf(color)),
                                      At(kCentre, {(index - 1.5f) * 200, 0}, {146, 156}), HueOf(color), 44);
         Picture(*button.face, fmt::format("menus/badges#{}", PaletteOf(color)), Sized({80, 80}));
-        button.OnClick([&form, index] { form.UpdatePlayerAvatarColor(index); });
+        button.OnClick([&form, index] {
+            PlayButtonSound(AudioManager::btnColor);
+            form.UpdatePlayerAvatarColor(index);
+        });
         form.colorObjects[index] = button.Object();
     }
     form.outline = Box(row, "Outline", At(kCentre, {-300, 0}, {184, 200}));
