@@ -13,6 +13,7 @@
 #include "board/turn/turn_rules.h"
 #include "engine/animation/clip_player.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/match/player_hud.h"
 
 namespace pellamora {
 namespace {
@@ -117,6 +118,12 @@ void Player::WinningCheer() {
 
 void Player::ShowTurnIndicator(bool shown) {
     if (PlayerTurnIndicator) PlayerTurnIndicator->Object().SetActive(shown);
+}
+
+void Player::EndTurnDisplay() {
+    StopIndicateTurn();
+    PlayerHud->StopIndicateTurn();
+    PlayerHud->ResetTimer();
 }
 
 void Player::OnDestroy() {

@@ -67,6 +67,8 @@ public:
     void WinningCheer();
     void IndicateTurn() { ShowTurnIndicator(true); }
     void StopIndicateTurn() { ShowTurnIndicator(false); }
+    /// Takes down this piece's turn marks, its own and its HUD's, and stops its turn clock.
+    void EndTurnDisplay();
 
 protected:
     void OnDestroy() override;

@@ -15,12 +15,6 @@ namespace {
 /// A computer that passes for a person thinks for a whole number of seconds, up to this.
 constexpr int kLongestThinkSeconds = 3;
 
-void StopIndicating(Player& player) {
-    player.StopIndicateTurn();
-    player.PlayerHud->ResetTimer();
-    player.PlayerHud->StopIndicateTurn();
-}
-
 }  // namespace
 
 Routine PlayerInput::GetInput() {
@@ -34,7 +28,7 @@ Routine PlayerInput::GetInput() {
     if (!std::exchange(shouldCheckForPlayerInput_, false)) co_return;
 
     timer.Stop();
-    StopIndicating(player);
+    player.EndTurnDisplay();
     dice.ResetDice();
     playerData_.SkippedTurns = 0;
 }
@@ -86,7 +80,7 @@ void PlayerInput::SkipThisTurnDueToTimeout() {
     }
     HasSkippedTurn = true;
     shouldCheckForPlayerInput_ = false;
-    StopIndicating(player);
+    player.EndTurnDisplay();
     player.PlayerHud->Dice->DisableDiceAlpha();
 }
 

@@ -21,12 +21,6 @@ namespace {
 /// Each client keeps its own turn clock, which stops with the app. This is about three of its time-outs.
 constexpr float kLongestPauseSeconds = 45;
 
-void StopIndicating(Player& piece) {
-    piece.StopIndicateTurn();
-    piece.PlayerHud->StopIndicateTurn();
-    piece.PlayerHud->ResetTimer();
-}
-
 }  // namespace
 
 PlayerServiceRelay::PlayerServiceRelay() {
@@ -164,7 +158,7 @@ void PlayerServiceRelay::ShowWhoseTurn() const {
     for (const Handle<Player>& piece : PlayerList) {
         piece->PlayerHud->Dice->ShowRoomTurn(piece->PlayerData.PlayerId == CurrentPlayerId,
                                              /*takesTap=*/false);
-        StopIndicating(*piece);
+        piece->EndTurnDisplay();
     }
     Player& piece = *PieceOf(CurrentPlayerId);
     if (IsLocal(piece)) return;  // The turn states show ours.
@@ -188,7 +182,7 @@ void PlayerServiceRelay::OnRoll(int actor, const int* roll) {
 
 void PlayerServiceRelay::ShowRollOfCopy(int roll) {
     Player& piece = *PieceOf(CurrentPlayerId);
-    StopIndicating(piece);
+    piece.EndTurnDisplay();
     // Who goes next is for the owner to report.
     playback_.WaitFor(piece.StartRoutine(ShowRoll(piece, roll, [](bool) {})));
 }
