@@ -19,6 +19,8 @@ class Application {
 public:
     /// Throws when the assets or the data folder are not usable.
     explicit Application(const LaunchOptions& options);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
     ~Application();
 
     Engine& GetEngine() { return engine_; }

@@ -17,8 +17,10 @@ namespace fs = std::filesystem;
 constexpr int kUsageExitCode = 2;
 
 std::optional<Vec2> ParseSize(std::string_view text) {
-    constexpr int kSmallest = 100, kLargest = 8192;
-    int width = 0, height = 0;
+    constexpr int kSmallest = 100;
+    constexpr int kLargest = 8192;
+    int width = 0;
+    int height = 0;
     const char* end = text.data() + text.size();
     const char* cross = std::from_chars(text.data(), end, width).ptr;
     if (cross == end || *cross != 'x' || std::from_chars(cross + 1, end, height).ptr != end)
@@ -38,7 +40,7 @@ std::string DefaultDataFolder() {
     return fs::path(home ? home : ".") / ".local/share/pellamora";
 }
 
-CLI::Validator Requiring(std::function<bool(const std::string&)> isGood, const std::string& expected) {
+CLI::Validator Requiring(const std::function<bool(const std::string&)>& isGood, const std::string& expected) {
     return {[=](const std::string& value) {
                 return isGood(value) ? "" : "expected " + expected + ", not \"" + value + "\"";
             },

@@ -14,7 +14,7 @@ void BuildMain(GameObject& object) {
     object.Add<CoroutineInvoker>();
 
     const DataNode stored = AppSettings()["debug"];
-    DebugSettings& debug = object.Add<DebugSettings>();
+    auto& debug = object.Add<DebugSettings>();
     debug.IsDebug = stored["skip_menus"].Bool();
     debug.DiceValue = stored["dice_value"].Int();
     debug.PauseBeforeDiceRoll = stored["pause_before_dice_roll"].Bool();

@@ -43,8 +43,8 @@ std::string Utility::GetRandomString() {
     return code;
 }
 
-Vec3 Extensions::ClampVector(Vec3 vector, std::optional<Vec2> x, std::optional<Vec2> y,
-                             std::optional<Vec2> z) {
+Vec3 Extensions::ClampVector(Vec3 vector, const std::optional<Vec2>& x, const std::optional<Vec2>& y,
+                             const std::optional<Vec2>& z) {
     return {Clamped(vector.x, x), Clamped(vector.y, y), Clamped(vector.z, z)};
 }
 

@@ -30,7 +30,8 @@ inline void ApplySafeArea(GameObject&) {}
 namespace Extensions {
 
 /// Each range is (minimum, maximum); an axis without one keeps its value.
-Vec3 ClampVector(Vec3 vector, std::optional<Vec2> x, std::optional<Vec2> y = {}, std::optional<Vec2> z = {});
+Vec3 ClampVector(Vec3 vector, const std::optional<Vec2>& x, const std::optional<Vec2>& y = {},
+                 const std::optional<Vec2>& z = {});
 
 }  // namespace Extensions
 }  // namespace pellamora

@@ -21,6 +21,8 @@ struct EngineSettings {
 class Engine {
 public:
     explicit Engine(const EngineSettings& settings);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
     ~Engine();
 
     /// One frame, always in this order:

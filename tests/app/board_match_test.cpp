@@ -40,7 +40,8 @@ class WholeMatch : public testing::TestWithParam<std::tuple<std::string, std::st
 
 TEST_P(WholeMatch, RunsToItsResultAndTheSameSeedGivesTheSameLog) {
     const auto [mode, board, players] = GetParam();
-    AppProcess first({.seed = players * 7}), second({.seed = players * 7});
+    AppProcess first({.seed = players * 7});
+    AppProcess second({.seed = players * 7});
     for (AppProcess* app : {&first, &second}) {
         LaunchIntoMatch(*app, {mode, board, players});
         PlayToWinner(*app);
@@ -76,7 +77,8 @@ TEST(BoardMatch, TheTutorialShowsALadderAndASnakeAndThePlayerWins) {
     App app;
     LaunchIntoTutorial(app);
     TapPastAds(app, "CloseTutorial");
-    int climbs = 0, bites = 0;
+    int climbs = 0;
+    int bites = 0;
     for (int cell = 0; Match(app)["winner"].is_null(); cell = CellOf(app, 1)) {
         ASSERT_LT(app.Logged("Do Dice Roll"), 35) << "the script has run out";
         app.Try("tap Dice:1");

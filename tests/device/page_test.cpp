@@ -7,6 +7,7 @@ namespace {
 
 std::vector<std::string> Outline(const WebPage& page) {
     std::vector<std::string> lines;
+    lines.reserve(page.blocks.size());
     for (const WebPage::Block& block : page.blocks) {
         lines.push_back(std::array{"# ", "", "picture "}[static_cast<int>(block.kind)] + block.content +
                         (block.link.empty() ? "" : " -> " + block.link));

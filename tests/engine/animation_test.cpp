@@ -33,7 +33,7 @@ clip."Ammo=0" = { like = "Idle", hide = ["arm"] }
 }
 
 TEST_F(AnimationTest, AnAnimatorFollowsTriggersRaisesEventsAndMovesOn) {
-    Animator& animator = NewObject().Add<Animator>(Gunner());
+    auto& animator = NewObject().Add<Animator>(Gunner());
     animator.animationEvent.Subscribe(animator, [](const std::string& name) { Log("{}", name); });
     animator.SetTrigger(Animator::TriggerId("Fire"));
     EXPECT_EQ(animator.StateLength(), 0.5f);
@@ -47,7 +47,7 @@ TEST_F(AnimationTest, AnAnimatorFollowsTriggersRaisesEventsAndMovesOn) {
 }
 
 TEST_F(AnimationTest, AClipPlayerPlaysOnceEitherWayAtItsRate) {
-    ClipPlayer& player = NewObject().Add<ClipPlayer>(Gunner());
+    auto& player = NewObject().Add<ClipPlayer>(Gunner());
     player.loopMode = ClipPlayer::LoopMode::Once;
     player.rateScale = 0.5f;
     player.Play("Fire");
@@ -98,7 +98,7 @@ TEST_F(AnimationTest, ATweenIsReplacedByItsKeyAndEndsWithItsOwner) {
 }
 
 TEST_F(AnimationTest, SoundsKeepTheirLengthsWithNoSoundCardAndAtAnyTimeScale) {
-    AudioSource& source = NewObject().Add<AudioSource>(AudioClip("effects/Scream"));
+    auto& source = NewObject().Add<AudioSource>(AudioClip("effects/Scream"));
     ASSERT_NEAR(source.clip.Length(), 0.7, 0.2);
     Time().scale = 0;
     source.Play();

@@ -26,7 +26,7 @@ protected:
 
     static Image& Square(GameObject& object, std::uint32_t rgb, Sorting sorting, float depth = 0) {
         object.transform = {.position = {0, 0, depth}, .size = {1, 1}};
-        Image& image = object.Add<Image>(Color::Hex(rgb));
+        auto& image = object.Add<Image>(Color::Hex(rgb));
         image.sorting = sorting;
         return image;
     }
@@ -48,7 +48,7 @@ TEST_F(RenderTest, SortsByLayerOrderAndDepthAndAGroupAsOne) {
 }
 
 TEST_F(RenderTest, SpritesFollowTheCameraAndAreMirroredTurnedAndTinted) {
-    SpriteRenderer& sprite = NewObject().Add<SpriteRenderer>(Halves());
+    auto& sprite = NewObject().Add<SpriteRenderer>(Halves());
     Camera::Main()->Object().SetPosition({-1, -2, -10});
     EXPECT_EQ(At(345, 280), kRed);
     sprite.Object().transform.scale.x = -1;
@@ -75,7 +75,7 @@ TEST_F(RenderTest, AnAnchoredImageKeepsItsCornerOnEveryScreenAndFillsInPart) {
     GameObject& canvas = NewObject().Add<Canvas>().Object();
     GameObject& corner = canvas.AddChild("corner");
     corner.transform = {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .size = {200, 200}};
-    Image& image = corner.Add<Image>(Color::Hex(kGreen));
+    auto& image = corner.Add<Image>(Color::Hex(kGreen));
     image.fill = Image::Fill::Clockwise;
     image.fillAmount = 0.5f;
     for (const Vec2& size : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}}) {

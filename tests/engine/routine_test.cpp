@@ -61,7 +61,7 @@ TEST_F(RoutineTest, MayDestroyItsOwnObject) {
 }
 
 TEST_F(RoutineTest, ASceneLoadInTheMiddleOfAWaitEndsAllThatDependOnTheScene) {
-    Component& kept = NewObject("Kept").Add<Component>();
+    auto& kept = NewObject("Kept").Add<Component>();
     kept.Object().KeepAcrossScenes();
     const auto usesIt = [](GameObject& object) -> Routine {
         co_await WaitSeconds(1);

@@ -121,7 +121,9 @@ TEST_F(SceneTest, ANewParentKeepsTheWorldPositionAndTakesTheChildToItsScene) {
 
 TEST(Event, HandlersMayChangeTheListAndEndWithTheirOwner) {
     struct Owner : Tracked {};
-    Owner first, second, late;
+    Owner first;
+    Owner second;
+    Owner late;
     auto shortLived = std::make_unique<Owner>();
     Event<int> event;
     Lines calls;

@@ -74,7 +74,8 @@ TEST_F(PreferencesTest, AProcessKilledWhileWritingLosesNoEarlierSetting) {
     const pid_t child = fork();
     if (child == 0) {
         // The kernel kills it as the file passes this size: certainly in the middle of the write.
-        const rlimit size{1000, 1000}, noCore{0, 0};
+        const rlimit size{1000, 1000};
+        const rlimit noCore{0, 0};
         setrlimit(RLIMIT_FSIZE, &size);
         setrlimit(RLIMIT_CORE, &noCore);
         Preferences(path).SetString("long", std::string(100'000, 'x'));

@@ -22,7 +22,7 @@ protected:
         box.transform.size = size;
         return box;
     }
-    static Button& Logging(GameObject& object, std::string word) {
+    static Button& Logging(GameObject& object, const std::string& word) {
         return object.Add<Button>().OnClick([word] { Log("{}", word); });
     }
     void Drag(Vec2 from, Vec2 to) {
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(UiTest, ATapGoesToTheFrontmostTargetAlone) {
     NewObject().Add<Camera>();
-    Collider& tank = NewObject().Add<Collider>(Vec2{2, 2});
+    auto& tank = NewObject().Add<Collider>(Vec2{2, 2});
     tank.clicked.Subscribe(tank, [] { Log("tank"); });
     Button& back = Logging(Box(canvas, {200, 200}), "back");
     Button& front = Logging(Box(canvas, {200, 200}), "front");
@@ -57,7 +57,7 @@ TEST_F(UiTest, ATapGoesToTheFrontmostTargetAlone) {
 }
 
 TEST_F(UiTest, AListScrollsByDragAndWheelWithoutClickingAndHidesWhatIsOutside) {
-    ScrollView& list = Box(canvas, {400, 400}).Add<ScrollView>();
+    auto& list = Box(canvas, {400, 400}).Add<ScrollView>();
     list.content = list.Object().AddChild("content");
     list.content->transform = {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
     list.content->Add<Layout>(Layout::Flow::Column).fitsContent = true;
@@ -75,7 +75,7 @@ TEST_F(UiTest, AListScrollsByDragAndWheelWithoutClickingAndHidesWhatIsOutside) {
 }
 
 TEST_F(UiTest, AFieldEditsByCharactersAndTakesOnlyWhatFits) {
-    TextField& field = Box(canvas, {400, 100}).Add<TextField>();
+    auto& field = Box(canvas, {400, 100}).Add<TextField>();
     field.characterLimit = 6;
     field.editEnded.Subscribe(field, [](const std::string& text) { Log("{}", text); });
     Input().Report(input::TextTyped{"unfocused"});

@@ -159,7 +159,7 @@ struct Chatter final : ChatListener, ChatClient {
     void OnPrivateMessage(const std::string&, const std::string& text, const std::string& channel) override {
         lines.push_back(channel + " " + text);
     }
-    void OnChatDisconnected() override { lines.push_back("disconnected"); }
+    void OnChatDisconnected() override { lines.emplace_back("disconnected"); }
     Lines lines;
 };
 
@@ -168,7 +168,10 @@ TEST_F(RoomClient, ChatStaysAmongTheRoomsPresentPlayers) {
     TestPlayer& namesake = Connected("Bob");
     namesake.CreateRoom("next door", {});
     Settle();
-    Chatter annChat(ann), bobChat(bob), cyChat(cy), namesakeChat(namesake);
+    Chatter annChat(ann);
+    Chatter bobChat(bob);
+    Chatter cyChat(cy);
+    Chatter namesakeChat(namesake);
     namesakeChat.Subscribe("next door");
     annChat.Subscribe("den");
     annChat.Heard();

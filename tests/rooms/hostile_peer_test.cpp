@@ -12,6 +12,8 @@ public:
         : service_(service), id_(service.Connect(*this, origin)) {
         if (role) Ask(request::Hello{kProtocolVersion, *role, "0.1"});
     }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
     ~RawPeer() { service_.Disconnect(id_); }
 
     bool isClosed = false;
@@ -80,7 +82,8 @@ TEST_F(HostilePeer, AMemberCannotActBeyondItsRightsOrTheStorageLimits) {
 }
 
 TEST_F(HostilePeer, OnlyTheTokenOpensASeatOrItsChat) {
-    RawPeer thief(server.Service()), listener(server.Service(), Role::Chat);
+    RawPeer thief(server.Service());
+    RawPeer listener(server.Service(), Role::Chat);
     SeatToken guess = member.token;
     guess.back() ^= 1;
     EXPECT_EQ(thief.Ask(request::RaiseEvent{}), Error::WrongState);
@@ -112,7 +115,8 @@ TEST_F(HostilePeer, NonsenseABadGreetingOrAFloodClosesThatPeerAlone) {
         EXPECT_TRUE(peer.isClosed);
     }
 
-    RawPeer mute(server.Service(), std::nullopt), flooder(server.Service());
+    RawPeer mute(server.Service(), std::nullopt);
+    RawPeer flooder(server.Service());
     int sent = 1;
     while (flooder.Ask(request::AskTime{}) == Error::None && sent < 10'000) ++sent;
     EXPECT_EQ(sent, kRequestBurst);
@@ -142,7 +146,10 @@ TEST_F(HostilePeer, GuessingCodesIsRationedEvenOverFreshConnections) {
 
 TEST(RoomLimit, AbandonedRoomsGiveWayToRoomsInUse) {
     RoomService service({.clock = [] { return Millis{}; }, .maxRooms = 2});
-    RawPeer litterer(service), first(service), second(service), third(service);
+    RawPeer litterer(service);
+    RawPeer first(service);
+    RawPeer second(service);
+    RawPeer third(service);
     for (int i = 0; i < 5; ++i) {
         litterer.Ask(request::CreateRoom{.options = {.emptyRoomTtlMs = kMaxTtlMs}});
         litterer.Ask(request::Leave{});

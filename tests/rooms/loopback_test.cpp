@@ -27,6 +27,7 @@ class RawSocket {
 public:
     explicit RawSocket(std::uint16_t port) : socket_(ConnectToLoopback(port)) {}
     RawSocket(const RawSocket&) = delete;
+    RawSocket& operator=(const RawSocket&) = delete;
     ~RawSocket() { close(socket_); }
 
     void Write(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
@@ -34,7 +35,7 @@ public:
     // Stops early when the server closes the connection.
     std::string ReadThrough(std::string_view end = {}) const {
         std::string bytes;
-        for (char byte; (end.empty() || !bytes.ends_with(end)) && recv(socket_, &byte, 1, 0) == 1;)
+        for (char byte = 0; (end.empty() || !bytes.ends_with(end)) && recv(socket_, &byte, 1, 0) == 1;)
             bytes += byte;
         return bytes;
     }
@@ -58,6 +59,8 @@ private:
     int socket_;
 };
 
+// The framework makes fixtures uncopyable and their destructors virtual.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor,cppcoreguidelines-special-member-functions)
 class Loopback : public testing::Test {
 protected:
     ~Loopback() override {
@@ -79,7 +82,7 @@ protected:
         thread_.join();
     }
 
-    TestPlayer& Connecting(const std::string& address, WebSocketOptions options = {}) {
+    TestPlayer& Connecting(const std::string& address, const WebSocketOptions& options = {}) {
         TestPlayer& player =
             players.emplace_back(std::make_unique<WebSocketTransport>(options), address, "Guest");
         player.Connect();
@@ -134,7 +137,9 @@ private:
 
 TEST_F(Loopback, PlayersTalkHandOverDropRejoinAndAreToldWhenTheServerStops) {
     StartServer();
-    TestPlayer &ann = Seated(1), &bob = Seated(2), &cy = Seated(3);
+    TestPlayer& ann = Seated(1);
+    TestPlayer& bob = Seated(2);
+    TestPlayer& cy = Seated(3);
     const std::string large(kMaxRequestBytes - 16, 'x');
     for (int i = 0; i < 100; ++i) bob.RaiseEvent(1, i);
     bob.RaiseEvent(2, large);
@@ -171,7 +176,8 @@ TEST_F(Loopback, PlayersTalkHandOverDropRejoinAndAreToldWhenTheServerStops) {
 TEST_F(Loopback, ASilentPeerIsPingedAndDroppedWhileAPausedAppStays) {
     StartServer({.handshakeTime = 1s, .silenceLimit = 2s});
     TestPlayer& paused = Seated(1);
-    const RawSocket mute(port), silent(port);
+    const RawSocket mute(port);
+    const RawSocket silent(port);
     silent.Join("den");
 
     EXPECT_THAT(silent.ReadThrough(), EndsWith("\x89\x00"s));
@@ -225,7 +231,10 @@ TEST_F(Loopback, APeerThatBreaksTheFramingOrNeverReadsIsClosedAlone) {
 
 TEST_F(Loopback, ConnectionsAreBoundedInAllAndForEachAddressBehindAProxy) {
     StartServer({.maxConnections = 3, .maxConnectionsPerAddress = 1});
-    const RawSocket first(port), second(port), third(port), fourth(port);
+    const RawSocket first(port);
+    const RawSocket second(port);
+    const RawSocket third(port);
+    const RawSocket fourth(port);
     EXPECT_EQ(fourth.Upgrade(), "");
     EXPECT_THAT(first.Upgrade("X-Forwarded-For: 203.0.113.7\r\n"), StartsWith("HTTP/1.1 101"));
     EXPECT_THAT(second.Upgrade("X-Forwarded-For: 10.0.0.1, 203.0.113.7\r\n"), StartsWith("HTTP/1.1 429"));

@@ -22,7 +22,9 @@ protected:
 
     // Ann, Bob and Cy as actors 1 to 3 of "den", with nothing left to hear.
     std::tuple<TestPlayer&, TestPlayer&, TestPlayer&> RoomOfThree(RoomOptions options = {}) {
-        TestPlayer &ann = Connected("Ann"), &bob = Connected("Bob"), &cy = Connected("Cy");
+        TestPlayer& ann = Connected("Ann");
+        TestPlayer& bob = Connected("Bob");
+        TestPlayer& cy = Connected("Cy");
         ann.CreateRoom("den", std::move(options));
         bob.JoinRoom("den");
         cy.JoinRoom("den");

@@ -7,7 +7,8 @@ namespace {
 using RoomRules = RoomFixture;
 
 TEST_F(RoomRules, PlayersMeetByNameAndActorNumbersAreNeverReused) {
-    TestPlayer &ann = Connected("Ann"), &bob = Connected("Bob");
+    TestPlayer& ann = Connected("Ann");
+    TestPlayer& bob = Connected("Bob");
     ann.CreateRoom("den", {.maxPlayers = 2, .properties = {{"mn", "SnowTheme"}}});
     EXPECT_EQ(ann.Heard(), (Lines{"created", "entered as 1", "event 255 from 1"}));
 
@@ -72,7 +73,9 @@ TEST_F(RoomRules, MatchmakingNeedsAVisibleOpenRoomOfTheSameListedPropertiesAndSi
     };
 
     search().SetRoomOpen(false);
-    TestPlayer &first = search(), &second = search(), &third = search();
+    TestPlayer& first = search();
+    TestPlayer& second = search();
+    TestPlayer& third = search();
     EXPECT_EQ(first.LocalActorNumber(), 1);
     EXPECT_EQ(second.CurrentRoom()->name, first.CurrentRoom()->name);
     EXPECT_EQ(third.LocalActorNumber(), 1);
@@ -171,7 +174,8 @@ TEST_F(RoomRules, AnInactivePlayerKeepsTheSeatForItsTimeToLive) {
 }
 
 TEST_F(RoomRules, AnEmptyRoomLastsForItsTimeToLiveAndItsNextPlayerIsMaster) {
-    TestPlayer &host = Connected(), &guest = Connected();
+    TestPlayer& host = Connected();
+    TestPlayer& guest = Connected();
     host.CreateRoom("den", {.emptyRoomTtlMs = 30'000});
     host.Disconnect();
     server.Advance(29'999ms);

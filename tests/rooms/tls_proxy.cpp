@@ -63,7 +63,7 @@ TlsProxy::TlsProxy(std::uint16_t serverPort, const std::string& hostName, const 
     }
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this, serverPort] {
-        for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client))
+        for (int client = 0; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client))
             Relay(client, serverPort);
     });
 }

@@ -16,6 +16,8 @@ class TlsProxy {
 public:
     // Makes a self-signed certificate for `hostName` and writes it to `certificateFile`.
     TlsProxy(std::uint16_t serverPort, const std::string& hostName, const std::string& certificateFile);
+    TlsProxy(const TlsProxy&) = delete;
+    TlsProxy& operator=(const TlsProxy&) = delete;
     ~TlsProxy();
 
     std::uint16_t Port() const { return port_; }

@@ -126,8 +126,7 @@ TEST(TankSound, EachSceneHasItsMusicAndTheSwitchesSilenceWhatTheyShould) {
 TEST(TankSound, FadesTakeTheirTime) {
     App app;
     app.Step(0.1);
-    AudioSource& source =
-        Scenes().Active().AddObject("Music").Add<AudioSource>(AudioClip("tanks/home music"));
+    auto& source = Scenes().Active().AddObject("Music").Add<AudioSource>(AudioClip("tanks/home music"));
     source.StartRoutine(AudioFadeController::FadeIn(source, 0.2f));
     app.Step(0.5);
     EXPECT_NEAR(source.volume, 0.5, 0.05);

@@ -31,7 +31,7 @@ std::optional<Vec2> ReachablePixel(const PointerTarget& target, const std::vecto
 
 bool IsReachable(const PointerTarget& target, const std::vector<DisplayItem>& items) {
     if (ReachablePixel(target, items)) return true;
-    ScrollView* list = target.Object().GetInParent<ScrollView>();
+    auto* list = target.Object().GetInParent<ScrollView>();
     if (!list) return false;
     const float offset = list->Offset();
     const bool reachable = Reveal(target).has_value();
@@ -63,7 +63,7 @@ std::vector<Control> ReachableControls() {
 }
 
 std::optional<Vec2> Reveal(const PointerTarget& target) {
-    if (ScrollView* list = target.Object().GetInParent<ScrollView>()) list->ScrollToShow(target.Object());
+    if (auto* list = target.Object().GetInParent<ScrollView>()) list->ScrollToShow(target.Object());
     return ReachablePixel(target, BuildDisplayList());
 }
 

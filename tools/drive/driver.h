@@ -25,6 +25,8 @@ private:
     class LogTap {
     public:
         LogTap();
+        LogTap(const LogTap&) = delete;
+        LogTap& operator=(const LogTap&) = delete;
         ~LogTap();
         std::vector<std::string> Take();
 

@@ -56,6 +56,7 @@ public:
 private:
     int Below(int limit) { return input_.ConsumeIntegralInRange(0, limit - 1); }
     Guest& AnyGuest() { return guests_[Below(std::ssize(guests_))]; }
+    // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would make a list of two characters.
     std::string AnyRoom() { return std::string(Below(3), 'r'); }
 
     void Step(Guest& guest) {

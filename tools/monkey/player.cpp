@@ -1,5 +1,6 @@
 #include "monkey/player.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -124,11 +125,11 @@ std::string Player::ChooseCommand() {
 
 bool Player::Playing() const {
     if (!state_.is_object()) return false;
-    for (const char* game : {"match", "tanks"}) {
+    constexpr std::array kGames{"match", "tanks"};
+    return std::ranges::any_of(kGames, [&](const char* game) {
         const auto state = state_.value(game, drive::Json());
-        if (state.is_object() && state["winner"].is_null()) return true;
-    }
-    return false;
+        return state.is_object() && state["winner"].is_null();
+    });
 }
 
 std::string Player::Progress() const {
@@ -146,7 +147,8 @@ Verdict Player::Play(double gameSeconds) {
     Verdict verdict;
     std::string lastProgress;
     double sinceProgress = 0;
-    bool wasWon = false, wasInRoom = false;
+    bool wasWon = false;
+    bool wasInRoom = false;
     while (gameSeconds_ < gameSeconds) {
         const std::string command = ChooseCommand();
         Send(command);

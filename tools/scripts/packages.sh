@@ -11,7 +11,7 @@ build_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-lemonada fonts-comfortaa fonts-noto-core xdg-utils
 )
-check_packages=(clang-format-16 libclang-rt-16-dev llvm-16)
+check_packages=(clang-format-16 clang-tidy-16 libclang-rt-16-dev llvm-16)
 bench_packages=(xvfb xdotool openbox python3)
 
 is_debian_12() {

@@ -18,7 +18,7 @@ Vec2 Towards(Vec2 corner, Vec2 neighbour, float distance) {
 std::vector<Vec2> Rounded(const std::vector<Vec2>& through, float rounding) {
     std::vector<Vec2> line{through.front()};
     for (size_t i = 1; i + 1 < through.size(); ++i) {
-        const Vec2 corner = through[i];
+        const Vec2& corner = through[i];
         const Vec2 entry = Towards(corner, through[i - 1], rounding);
         const Vec2 exit = Towards(corner, through[i + 1], rounding);
         for (int step = 0; step <= kStepsPerCorner; ++step) {

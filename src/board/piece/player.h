@@ -28,6 +28,8 @@ struct PlayerStateData;
 class Player final : public Component {
 public:
     explicit Player(pellamora::PlayerData data = {});
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
     ~Player() override;
 
     pellamora::PlayerData PlayerData;

@@ -11,10 +11,10 @@ struct PlayerAnimationData {
     PlayerAnimationData() { SetTriggerHash(); }
     void SetTriggerHash();
 
-    int Idle_Front_Hash, Idle_Back_Hash;
-    int Walk_Front_Hash, Walk_Back_Hash;
-    int Climb_Hash, Jump_Hash;
-    int Snake_In_Hash, Snake_Out_Hash;
+    int Idle_Front_Hash{}, Idle_Back_Hash{};
+    int Walk_Front_Hash{}, Walk_Back_Hash{};
+    int Climb_Hash{}, Jump_Hash{};
+    int Snake_In_Hash{}, Snake_Out_Hash{};
 };
 
 /// Tells the piece's avatar what to act, in the direction that it faces.

@@ -14,6 +14,8 @@ class HouseAd : public Kind {
 public:
     HouseAd(Inventory& inventory, std::string unitId, std::string_view form)
         : inventory_(inventory), unitId_(std::move(unitId)), form_(form) {}
+    HouseAd(const HouseAd&) = delete;
+    HouseAd& operator=(const HouseAd&) = delete;
     ~HouseAd() override { RemoveScreen(); }
 
     void LoadAd(const AdRequest& request) override {

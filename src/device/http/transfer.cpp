@@ -10,11 +10,9 @@
 namespace device {
 
 struct Transfer::Handles {
-    Handles() {
-        [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-        easy = curl_easy_init();
-    }
+    Handles() : multi(NewMulti()), easy(curl_easy_init()) {}
+    Handles(const Handles&) = delete;
+    Handles& operator=(const Handles&) = delete;
     ~Handles() {
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
@@ -23,6 +21,13 @@ struct Transfer::Handles {
 
     CURLM* multi;
     CURL* easy;
+
+private:
+    // The library's global set-up comes before its first handle.
+    static CURLM* NewMulti() {
+        [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+        return curl_multi_init();
+    }
 };
 
 Transfer::Transfer(const std::string& address, HttpLimits limits) : limits_(limits) {

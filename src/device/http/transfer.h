@@ -13,6 +13,8 @@ class Transfer {
 public:
     /// With a limit of 0 redirects, the one that ends the transfer shows in RedirectTarget.
     Transfer(const std::string& address, HttpLimits limits);
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
     ~Transfer();
 
     /// Does what can be done now, after waiting at most `patience` for the network.

@@ -70,7 +70,7 @@ std::shared_ptr<const ReviewOperation> DesktopReview::Prompt() {
 
     const auto operation = std::make_shared<ReviewOperation>();
     Scenes().Active().AddObject("Review prompt", [&](GameObject& root) {
-        ReviewDialog& dialog = root.Add<ReviewDialog>();
+        auto& dialog = root.Add<ReviewDialog>();
         dialog.answered.Subscribe(*this, [this, operation](bool accepted) {
             if (accepted && links_.Open(storeLink_)) Prefs().SetInt(kAcceptedKey, 1);
             operation->isDone = true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ranges>
 
 #include "engine/storage/assets.h"
 
@@ -10,8 +11,7 @@ namespace {
 
 std::uint64_t LittleEndian(std::string_view bytes) {
     std::uint64_t value = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
-        value = value << 8 | static_cast<unsigned char>(*byte);
+    for (char byte : std::ranges::reverse_view(bytes)) value = value << 8 | static_cast<unsigned char>(byte);
     return value;
 }
 

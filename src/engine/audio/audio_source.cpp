@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <ranges>
+
 #include "engine/base/clock.h"
 #include "engine/base/math.h"
 
@@ -36,8 +38,8 @@ bool AudioSource::IsPlaying() const {
 }
 
 std::string_view AudioSource::NowPlaying() const {
-    for (auto playing = playing_.rbegin(); playing != playing_.rend(); ++playing) {
-        if (!IsOver(*playing)) return playing->clip.Name();
+    for (const auto& playing : std::ranges::reverse_view(playing_)) {
+        if (!IsOver(playing)) return playing.clip.Name();
     }
     return {};
 }

@@ -49,6 +49,8 @@ public:
         Mix_HookMusic(fill, this);
     }
 
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
     ~Output() {
         Mix_HookMusic(nullptr, nullptr);
         playing_.clear();

@@ -20,6 +20,8 @@ public:
     };
 
     Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
     /// False when there is no sound card.

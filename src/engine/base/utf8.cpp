@@ -25,7 +25,8 @@ std::string_view Prefix(std::string_view text, std::size_t characters) {
 }
 
 std::string SingleLine(std::string_view text) {
-    constexpr gunichar kLineSeparator = 0x2028, kParagraphSeparator = 0x2029;
+    constexpr gunichar kLineSeparator = 0x2028;
+    constexpr gunichar kParagraphSeparator = 0x2029;
     std::string result;
     while (!text.empty()) {
         const gunichar character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));

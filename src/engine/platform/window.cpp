@@ -35,6 +35,8 @@ public:
         dup2(nowhere, STDERR_FILENO);
         close(nowhere);
     }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
     ~QuietErrors() {
         dup2(saved_, STDERR_FILENO);
         close(saved_);
@@ -57,6 +59,8 @@ public:
         // The picture is finished in memory, and X11 takes it from there faster than through OpenGL.
         if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
@@ -140,7 +144,8 @@ private:
     }
 
     void Measure() {
-        int width = 0, height = 0;
+        int width = 0;
+        int height = 0;
         SDL_GetWindowSize(window_.get(), &width, &height);
         size_ = {std::max(width, 1), std::max(height, 1)};
         area_ = GameArea(size_);

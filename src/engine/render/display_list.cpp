@@ -52,8 +52,8 @@ public:
 private:
     void Visit(const GameObject& object, Context context, std::vector<Node>& siblings) {
         if (!object.IsActiveInHierarchy()) return;
-        SortingGroup* group = object.Get<SortingGroup>();
-        Canvas* canvas = dynamic_cast<Canvas*>(group);
+        auto* group = object.Get<SortingGroup>();
+        auto* canvas = dynamic_cast<Canvas*>(group);
         if (canvas && !context.onCanvas) {
             canvas->FitToScreen();
             context.at.toScreen = Platform().CanvasToScreen();

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct DisplayItem {
-    Visual* visual;
+    Visual* visual{};
     Placement at;
 };
 

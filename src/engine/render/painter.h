@@ -39,6 +39,8 @@ public:
     enum class Motion { Snapped, Smooth };
 
     Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
     ~Painter();
 
     void Begin(const FrameBuffer& target, Color background, bool alwaysSharp);

@@ -144,7 +144,7 @@ Sprite Sprite::FromSvg(std::string svg, std::string_view palettes) {
     auto& known = inUse[svg + std::string(palettes)];
     if (!known.expired()) return Sprite(known.lock());
     auto drawing = std::make_shared<Drawing>("a composed drawing", std::move(svg), Stylesheet(palettes));
-    const Sprite sprite(std::make_shared<SvgPicture>("", std::move(drawing), ""));
+    Sprite sprite(std::make_shared<SvgPicture>("", std::move(drawing), ""));
     known = sprite.picture_;
     return sprite;
 }

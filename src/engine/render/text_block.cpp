@@ -137,7 +137,8 @@ public:
     }
 
     std::size_t CaretAt(float x) const {
-        int offset = 0, trailing = 0;
+        int offset = 0;
+        int trailing = 0;
         pango_layout_line_x_to_index(lines_.front().pango, PangoUnits(x - lines_.front().origin.x), &offset,
                                      &trailing);
         return utf8::Length(std::string_view(text_).substr(0, offset)) + trailing;
@@ -160,7 +161,8 @@ private:
         float inkAbove = -std::numeric_limits<float>::infinity();
         for (GSList* each = pango_layout_get_lines_readonly(pango_.get()); each; each = each->next) {
             auto* line = static_cast<PangoLayoutLine*>(each->data);
-            PangoRectangle ink, logical;
+            PangoRectangle ink;
+            PangoRectangle logical;
             pango_layout_line_get_extents(line, &ink, &logical);
             float baseline = size_.y + fontSize_ * (kLineHeight / 2 + kBaselineBelowMiddle);
             const float clash = inkAbove + fontSize_ * kLeastInkGap - (baseline + Pixels(ink.y));
@@ -236,7 +238,9 @@ private:
     void RenderSprite(cairo_t* cairo, const InlineSprite& each) const {
         const Rect bounds = each.sprite.Bounds();
         if (bounds.IsEmpty()) return;
-        int line = 0, leading = 0, trailing = 0;
+        int line = 0;
+        int leading = 0;
+        int trailing = 0;
         pango_layout_index_to_line_x(pango_.get(), static_cast<int>(each.offset), false, &line, &leading);
         pango_layout_index_to_line_x(pango_.get(), static_cast<int>(each.offset), true, &line, &trailing);
         const Vec2 corner = lines_.at(line).origin + Vec2{Pixels(std::min(leading, trailing)), -fontSize_};
@@ -289,6 +293,7 @@ std::size_t TextBlock::CaretAt(float x) const {
 }  // namespace engine
 
 // Fontconfig keeps its tables by offsets, not pointers, so the leak checker takes them for lost.
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the sanitizers look for.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
@@ -301,3 +306,4 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libfontconfig.so\ncalled_from_lib:libglib-2.0.so\n";
 }
+// NOLINTEND(bugprone-reserved-identifier)

@@ -62,6 +62,8 @@ public:
 
     explicit Routine(Frame frame) : frame_(frame) {}
     Routine(Routine&& other) noexcept : frame_(other.Release()) {}
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
     ~Routine() {
         if (frame_) frame_.destroy();
     }
@@ -108,6 +110,7 @@ private:
     template <class T>
     void DependOn([[maybe_unused]] T& argument) {
         // An incomplete type would pass for untracked, and the linker may pick that answer for every file.
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): fails to compile on an incomplete type, as meant.
         static_assert(sizeof(T) > 0, "include the header of a routine's argument");
         if constexpr (std::is_convertible_v<T*, const Tracked*>) dependencies.push_back(argument.Lifetime());
     }

@@ -123,6 +123,8 @@ RoutinePromise::Wait RoutinePromise::await_transform(Routine part) {
     return {};
 }
 
+// Stopping only destroys frames and wakes waiters, none of which throws.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 Scheduler::~Scheduler() {
     for (const auto& task : std::exchange(tasks_, {})) task->Stop();
 }
@@ -145,6 +147,7 @@ void Scheduler::StopAllOf(const Tracked& owner) {
 
 void Scheduler::RunFrame() {
     // By index, since a routine may start others.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
         Task& task = *tasks_[i];
         if (!task.IsRunning()) {

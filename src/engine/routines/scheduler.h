@@ -11,6 +11,9 @@ namespace engine {
 /// Runs the routines. Game code goes through Component::StartRoutine.
 class Scheduler : public Subsystem<Scheduler> {
 public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
 
     /// Runs `routine` up to its first wait.

@@ -55,6 +55,7 @@ std::vector<GameObject*> GameObject::Children() const {
 }
 
 bool GameObject::Search(const std::function<bool(GameObject&)>& visit) const {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): searching changes nothing; the visitor may.
     if (visit(const_cast<GameObject&>(*this))) return true;
     return std::any_of(children_.begin(), children_.end(),
                        [&](const auto& child) { return child->Search(visit); });

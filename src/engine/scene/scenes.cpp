@@ -106,6 +106,7 @@ void SceneManager::Enrol(Component& component) {
 
 void SceneManager::StartNewComponents() {
     // By index, since a hook may create more components.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Component& component = *unstarted_[i];
         if (component.running_ && !std::exchange(component.started_, true)) component.OnStart();
@@ -114,6 +115,8 @@ void SceneManager::StartNewComponents() {
 }
 
 void SceneManager::ForEachStarted(void (Component::*hook)()) {
+    // By index, since a hook may create components; those wait for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = created_.size(); i < count; ++i) {
         Component& component = *created_[i];
         if (component.running_ && component.started_) (component.*hook)();

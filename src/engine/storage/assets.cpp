@@ -13,6 +13,7 @@ std::filesystem::path& Folder() {
 }
 
 AssetError Missing(std::string_view name) {
+    // NOLINTNEXTLINE(modernize-return-braced-init-list): the inherited constructor is explicit.
     return AssetError("missing asset " + PathOf(name));
 }
 

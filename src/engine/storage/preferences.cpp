@@ -64,7 +64,12 @@ T Read(const Preferences::Values& values, std::string_view key, T fallback) {
 Preferences::Preferences(std::string path) : path_(std::move(path)), values_(ReadStored()) {}
 
 Preferences::~Preferences() {
-    Save();
+    // The last save happens on the way out, where a throw would end the program.
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        LogError("Cannot save the settings to {}: {}", path_, error.what());
+    }
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

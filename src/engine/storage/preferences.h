@@ -18,6 +18,8 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     explicit Preferences(std::string path);
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
     ~Preferences();
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }

@@ -15,7 +15,7 @@ std::vector<Item> ItemsOf(const GameObject& parent, int axis) {
     for (GameObject* child : parent.Children()) {
         const LayoutElement* element = child->Get<LayoutElement>();
         if (!child->IsActive() || (element && element->ignoreLayout)) continue;
-        if (Layout* inner = child->Get<Layout>()) inner->Arrange();
+        if (auto* inner = child->Get<Layout>()) inner->Arrange();
         items.push_back({child, child->Size()});
         if (element && element->preferredLength >= 0) items.back().room[axis] = element->preferredLength;
     }

@@ -1,5 +1,7 @@
 #include "engine/ui/pointer_router.h"
 
+#include <ranges>
+
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/display_list.h"
@@ -33,10 +35,10 @@ PointerTarget* PointerRouter::TargetAt(Vec2 screenPixel, const GameObject* withi
 
 PointerTarget* PointerRouter::TargetAt(const std::vector<DisplayItem>& items, Vec2 screenPixel,
                                        const GameObject* within) {
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        auto* target = dynamic_cast<PointerTarget*>(item->visual);
-        if (!target || !item->at.clip.Contains(screenPixel) || !IsWithin(&target->Object(), within)) continue;
-        if (target->Area(item->at).Contains(item->at.toScreen.Inverse() * screenPixel)) return target;
+    for (const auto& item : std::ranges::reverse_view(items)) {
+        auto* target = dynamic_cast<PointerTarget*>(item.visual);
+        if (!target || !item.at.clip.Contains(screenPixel) || !IsWithin(&target->Object(), within)) continue;
+        if (target->Area(item.at).Contains(item.at.toScreen.Inverse() * screenPixel)) return target;
     }
     return nullptr;
 }

@@ -13,6 +13,8 @@ class PieceSpawner final : public Tracked {
 public:
     /// `actors` are the players in the order of their ids. It looks after the room's objects while it lives.
     explicit PieceSpawner(const std::vector<int>& actors);
+    PieceSpawner(const PieceSpawner&) = delete;
+    PieceSpawner& operator=(const PieceSpawner&) = delete;
     ~PieceSpawner();
 
     /// Anyone's, once it has its avatar and its panel.

@@ -23,14 +23,13 @@ constexpr float kLongestPauseSeconds = 45;
 
 }  // namespace
 
-PlayerServiceRelay::PlayerServiceRelay() {
+PlayerServiceRelay::PlayerServiceRelay() : hasOpponentLeft_(PlayerCount() < 2) {
     ListenTo(RoomClient());
     Locator::GameService->OnTurnComplete.Subscribe(*this, &PlayerServiceRelay::EndTurn);
     Locator::GameService->OnGameComplete.Subscribe(*this, &PlayerServiceRelay::OnGameComplete);
     Locator::NetworkService->OnPlayerLeft.Subscribe(*this, &PlayerServiceRelay::Unsubscribe);
     CurrentPlayerId = 1;
     SortPlayerList();
-    hasOpponentLeft_ = PlayerCount() < 2;
 
     spawner_ = std::make_unique<PieceSpawner>(joinedPlayerList_);
     spawner_->OnPieceComplete.Subscribe(*this, &PlayerServiceRelay::AddPiece);

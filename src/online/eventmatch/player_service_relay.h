@@ -20,6 +20,8 @@ public:
 
     /// In the room, and with the match's game service installed.
     PlayerServiceRelay();
+    PlayerServiceRelay(const PlayerServiceRelay&) = delete;
+    PlayerServiceRelay& operator=(const PlayerServiceRelay&) = delete;
     ~PlayerServiceRelay() override;
 
     Routine LoadPlayer() override;

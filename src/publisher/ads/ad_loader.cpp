@@ -74,9 +74,9 @@ void AdMobAdLoader::InitializeAds() {
                     id("image_interstitial"));
 }
 
-void AdMobAdLoader::SetAndroidAdIds(UnitId adUnitId_banner, UnitId adUnitId_interstitial,
-                                    UnitId adUnitId_reward, UnitId adUnitId_exit_interstitial,
-                                    UnitId adUnitId_image_interstitial) {
+void AdMobAdLoader::SetAndroidAdIds(const UnitId& adUnitId_banner, const UnitId& adUnitId_interstitial,
+                                    const UnitId& adUnitId_reward, const UnitId& adUnitId_exit_interstitial,
+                                    const UnitId& adUnitId_image_interstitial) {
     adUnitId_android_banner = adUnitId_banner.value_or(kNoUnit);
     adUnitId_android_interstitial = adUnitId_interstitial.value_or(kNoUnit);
     adUnitId_android_reward = adUnitId_reward.value_or(kNoUnit);

@@ -58,8 +58,9 @@ public:
 
     static void InitializeAds();
     /// A kind that is given no id is never requested.
-    static void SetAndroidAdIds(UnitId adUnitId_banner, UnitId adUnitId_interstitial, UnitId adUnitId_reward,
-                                UnitId adUnitId_exit_interstitial, UnitId adUnitId_image_interstitial);
+    static void SetAndroidAdIds(const UnitId& adUnitId_banner, const UnitId& adUnitId_interstitial,
+                                const UnitId& adUnitId_reward, const UnitId& adUnitId_exit_interstitial,
+                                const UnitId& adUnitId_image_interstitial);
     static void SetAdDelay(std::int64_t delay) { DELAY = delay; }
 
     /// Requests every kind that is not loaded or on its way.

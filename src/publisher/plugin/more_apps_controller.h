@@ -44,8 +44,8 @@ protected:
 
     static constexpr std::string_view kCursorKey = "index";
 
-    MoreAppsController(PluginManager& manager, const Generation& generation);
-    virtual ~MoreAppsController() = default;
+    MoreAppsController(PluginManager& host, const Generation& generation);
+    ~MoreAppsController() = default;
 
     /// Starts the download step, unless that has been done.
     void Download();

@@ -39,7 +39,7 @@ constexpr std::array<Lock, 10> kLocks{{
 
 /// Null for a board that is free, or was unlocked.
 const Lock* LockOn(std::string_view board) {
-    const auto lock = std::ranges::find(kLocks, board, &Lock::board);
+    const auto* const lock = std::ranges::find(kLocks, board, &Lock::board);
     if (lock == kLocks.end()) return nullptr;
     const bool unlocked = board == kMegaBoard ? Prefs().GetString(kSharedKey) == "Yes"
                                               : Locator::PlayerPrefs->GetData(lock->key, 0) != 0;

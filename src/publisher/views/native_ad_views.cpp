@@ -43,7 +43,7 @@ AdViews BuildBannerStrip(GameObject& canvas) {
     // Its lower corners lie below the screen's edge.
     Shape(strip, "Plate", Inset(0, 0, 0, -40), shapes::Plate(kNight, 30));
     GameObject& row = Box(strip, "Row", At(kCentre, {0, -2}, {1040, 108}));
-    Image& image = Box(row, "Picture", At(kLeft, {72, 0}, {128, 96})).Add<Image>();
+    auto& image = Box(row, "Picture", At(kLeft, {72, 0}, {128, 96})).Add<Image>();
     Shape(row, "Rim", At(kLeft, {72, 0}, {138, 106}), shapes::Ring(kCream.light, 18, 8));
     return {.frame = strip,
             .image = image,

@@ -23,7 +23,7 @@ private:
 Image& FramedPicture(GameObject& parent, Sprite picture, const Transform& place, const Hue& hue) {
     constexpr float kRadius = 32;
     GameObject& frame = Shape(parent, "Frame", place, shapes::Plate(hue, kRadius)).Object();
-    Image& image = Box(frame, "Picture", Fill(kFrameWidth)).Add<Image>(std::move(picture));
+    auto& image = Box(frame, "Picture", Fill(kFrameWidth)).Add<Image>(std::move(picture));
     Shape(frame, "Rim", Fill(), shapes::Ring(hue.outline, kRadius, kFrameWidth + 4));
     Shape(frame, "Edge", Fill(4), shapes::Ring(kCream.light, kRadius - 4, kFrameWidth - 3));
     return image;

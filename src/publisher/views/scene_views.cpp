@@ -31,7 +31,7 @@ GameObject& MoreGames(GameObject& dialog, const Transform& place) {
 
 /// Returns the object of the slot, which stands apart since it must load while the panel is hidden.
 template <class Panel, class Slot>
-GameObject& AddExitPanel(Scene& scene, std::string name, std::string question) {
+GameObject& AddExitPanel(Scene& scene, const std::string& name, std::string question) {
     GameObject& root = scene.AddObject(name);
     GameObject& dialog = Dialog(root, Tr("Going already?"), {900, 1080}, kPurple, {layer::Popup, 1});
     const Transform card = At(kTop, {0, -410}, {760, 540});

@@ -31,6 +31,8 @@ public:
 class ChatClient {
 public:
     ChatClient(Client& roomClient, ChatListener& listener);
+    ChatClient(const ChatClient&) = delete;
+    ChatClient& operator=(const ChatClient&) = delete;
     ~ChatClient();
 
     bool Connect(std::string_view userId);

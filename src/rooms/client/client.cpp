@@ -43,6 +43,7 @@ void Listener::StopListening() {
 // A listener that registers during a callback hears from the next one on.
 template <class... Parameters, class... Arguments>
 void Client::Notify(void (Listener::*callback)(Parameters...), const Arguments&... arguments) {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since a callback may add listeners.
     for (std::size_t i = 0, count = listeners_.size(); i < count; ++i) {
         if (listeners_[i]) (listeners_[i]->*callback)(arguments...);
     }

@@ -14,6 +14,8 @@ enum class ClientState { Disconnected, Connecting, Ready, Joining, InRoom, Leavi
 class Client {
 public:
     Client(std::unique_ptr<Transport> transport, std::string serverAddress, std::string version);
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
     ~Client();
 
     // Read when connecting. Clients of different versions never meet.

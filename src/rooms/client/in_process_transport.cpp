@@ -11,6 +11,8 @@ public:
             End(DisconnectCause::CannotConnect);
         }
     }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
     ~Pipe() override { server_.service_.Disconnect(peer_); }
 
     void Send(std::string message) override { server_.service_.Receive(peer_, message); }

@@ -15,6 +15,8 @@ public:
     // Waits a moment for a server it had to start, so that the first downloads find it.
     explicit LocalServer(std::filesystem::path program, std::uint16_t port = kDefaultPort,
                          int idleSeconds = 20);
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
     ~LocalServer();
 
     std::string Address() const;

@@ -15,6 +15,7 @@ const Player* Room::FindPlayer(int actor) const {
 }
 
 Player* Room::FindPlayer(int actor) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the usual mutable twin of the const lookup.
     return const_cast<Player*>(std::as_const(*this).FindPlayer(actor));
 }
 

@@ -1,9 +1,11 @@
 #include "rooms/client/transport.h"
 
+#include <cstddef>
+
 namespace rooms {
 namespace {
 
-constexpr std::size_t kMaxInboxBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxInboxBytes = std::size_t{16} * 1024 * 1024;
 
 std::size_t Footprint(const Arrival& arrival) {
     return sizeof arrival + arrival.bytes.size();

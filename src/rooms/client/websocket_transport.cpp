@@ -1,5 +1,6 @@
 #include "rooms/client/websocket_transport.h"
 
+#include <cstddef>
 #include <future>
 #include <thread>
 #include <utility>
@@ -24,7 +25,7 @@ using TlsSocket = asio::ssl::stream<tcp::socket>;
 
 constexpr Millis kConnectTime{8000};
 constexpr Millis kCloseTime{500};
-constexpr std::size_t kMaxOutboxBytes = 1024 * 1024;
+constexpr std::size_t kMaxOutboxBytes = std::size_t{1024} * 1024;
 
 Millis SteadyNow() {
     return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now().time_since_epoch());

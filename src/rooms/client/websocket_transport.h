@@ -15,6 +15,8 @@ struct WebSocketOptions {
 class WebSocketTransport final : public Transport {
 public:
     explicit WebSocketTransport(WebSocketOptions options = {});
+    WebSocketTransport(const WebSocketTransport&) = delete;
+    WebSocketTransport& operator=(const WebSocketTransport&) = delete;
     ~WebSocketTransport() override;
 
     Millis Now() const override;

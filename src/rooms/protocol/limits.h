@@ -12,7 +12,7 @@ using Millis = std::chrono::milliseconds;
 
 inline constexpr int kProtocolVersion = 1;
 
-inline constexpr std::size_t kMaxRequestBytes = 16 * 1024;
+inline constexpr std::size_t kMaxRequestBytes = std::size_t{16} * 1024;
 // Room for the sender that the server stamps on a request of the full size.
 inline constexpr std::size_t kMaxNoticeBytes = kMaxRequestBytes + 64;
 inline constexpr int kMaxNesting = 8;

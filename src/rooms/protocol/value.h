@@ -78,7 +78,7 @@ const T* Find(const Table& table, std::string_view key) {
 
 template <class T>
 const T* Value::Get(std::string_view key) const {
-    const Table* table = As<Table>();
+    const auto* table = As<Table>();
     return table ? Find<T>(*table, key) : nullptr;
 }
 

@@ -30,7 +30,7 @@ void RaiseDescriptorLimit() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     rooms::ServerOptions options{.files = DefaultFiles(), .stopOnSignals = true};
     std::string listen = rooms::Endpoint{"127.0.0.1", rooms::kDefaultPort}.ToString();
     int idleSeconds = 0;
@@ -59,24 +59,22 @@ int main(int argc, char** argv) {
     CLI11_PARSE(flags, argc, argv);
     if (idleSeconds > 0) options.exitWhenIdle = std::chrono::seconds(idleSeconds);
 
-    try {
-        RaiseDescriptorLimit();
-        rooms::Endpoint endpoint = *rooms::ParseEndpoint(listen);
-        rooms::ListeningSocket socket(endpoint);
-        endpoint.port = socket.Port();
-        const auto announce = [&] {
-            fmt::print("Listening on ws://{}, serving {}\n", endpoint.ToString(), options.files.string());
-            std::fflush(stdout);
-        };
-        if (detach) {
-            announce();
-            if (daemon(1, 0) != 0) throw std::system_error(errno, std::generic_category(), "cannot detach");
-        }
-        rooms::Server server(std::move(socket), options);
-        if (!detach) announce();
-        server.Run();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "pellamora-server: {}\n", error.what());
-        return 1;
+    RaiseDescriptorLimit();
+    rooms::Endpoint endpoint = *rooms::ParseEndpoint(listen);
+    rooms::ListeningSocket socket(endpoint);
+    endpoint.port = socket.Port();
+    const auto announce = [&] {
+        fmt::print("Listening on ws://{}, serving {}\n", endpoint.ToString(), options.files.string());
+        std::fflush(stdout);
+    };
+    if (detach) {
+        announce();
+        if (daemon(1, 0) != 0) throw std::system_error(errno, std::generic_category(), "cannot detach");
     }
+    rooms::Server server(std::move(socket), options);
+    if (!detach) announce();
+    server.Run();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "pellamora-server: {}\n", error.what());
+    return 1;
 }

@@ -66,6 +66,7 @@ std::string ForwardedOrigin(const HttpRequest& request) {
     return error ? std::string() : OriginOf(address);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, and only ever deleted as itself.
 class Session;
 
 // What the sessions share.
@@ -108,6 +109,8 @@ public:
         ++hub_.connections;
     }
 
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
     ~Session() {
         Group().erase(place_);
         hub_.Release(origin_);
@@ -310,6 +313,8 @@ public:
         }
     }
 
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
     // Sessions hold sockets, so they have to go before the context does.
     ~Impl() { hub_.unflushed.clear(); }
 

@@ -1,6 +1,7 @@
 // The room service on a port: WebSocket for rooms and chat, plain HTTP for files and the health check.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
@@ -12,8 +13,8 @@ namespace rooms {
 struct ServerOptions {
     std::filesystem::path files;  // empty serves none
     std::size_t maxConnections = 16'000;
-    std::size_t maxConnectionsPerAddress = 64;  // loopback is exempt
-    std::size_t maxQueuedBytes = 256 * 1024;    // for each connection
+    std::size_t maxConnectionsPerAddress = 64;             // loopback is exempt
+    std::size_t maxQueuedBytes = std::size_t{256} * 1024;  // for each connection
     Millis handshakeTime = kHandshakeTime;
     Millis silenceLimit{9000};
     std::optional<Millis> exitWhenIdle;
@@ -25,6 +26,8 @@ class ListeningSocket {
 public:
     // Throws std::system_error when the address is not to be had.
     explicit ListeningSocket(const Endpoint& endpoint);
+    ListeningSocket(const ListeningSocket&) = delete;
+    ListeningSocket& operator=(const ListeningSocket&) = delete;
     ~ListeningSocket();
     ListeningSocket(ListeningSocket&& other) noexcept;
 
@@ -38,6 +41,8 @@ private:
 class Server {
 public:
     Server(ListeningSocket socket, ServerOptions options);
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
     ~Server();
 
     // Serves on the calling thread until stopped.

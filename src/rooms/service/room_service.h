@@ -22,6 +22,8 @@ struct ServiceOptions {
 class RoomService {
 public:
     explicit RoomService(ServiceOptions options);
+    RoomService(const RoomService&) = delete;
+    RoomService& operator=(const RoomService&) = delete;
     ~RoomService();
 
     // Peers of one non-empty `origin` (a network address) share a budget of failed joins.

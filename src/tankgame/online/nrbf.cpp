@@ -274,7 +274,9 @@ private:
 }  // namespace
 
 std::string Write(const std::vector<PlayerData>& tanks) {
-    constexpr int kLibraryId = 2, kItemsId = 3, kFirstTankId = 4;
+    constexpr int kLibraryId = 2;
+    constexpr int kItemsId = 3;
+    constexpr int kFirstTankId = 4;
     const int size = static_cast<int>(tanks.size());
     const int capacity = CapacityFor(tanks.size());
 

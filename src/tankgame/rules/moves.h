@@ -10,7 +10,7 @@
 namespace pellamora::Brastow {
 
 struct Tank {
-    Team team;
+    Team team{};
     int step = kYardStep;
     bool shown = true;  // false while it waits behind another in the yard, and once it is home
 };

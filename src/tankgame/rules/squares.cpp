@@ -48,6 +48,7 @@ Square LaneSquare(Team owner, int step) {
 
 std::vector<Square> MakeSquares() {
     std::vector<Square> squares;
+    squares.reserve(kRingLength);
     for (int position = 0; position < kRingLength; ++position) squares.push_back(RingSquare(position));
     for (Team team : kAllTeams) {
         for (int step = kLastRingStep + 1; step <= kFinishStep; ++step) {

@@ -18,7 +18,7 @@ void AddPodium(GameObject& panel, int players, std::initializer_list<Vec2> place
     const std::string name = "podium" + std::to_string(players);
     GameObject& frame = AddSprite(panel, name, "tanks/" + name, kPodiumSpot, 2);
     frame.tag = "Tank_Victory";
-    for (Vec2 top : places) frame.AddChild("Place").transform.position = {top, 0};
+    for (const Vec2& top : places) frame.AddChild("Place").transform.position = {top, 0};
 
     GameObject& cup = AddRig(frame.Child(0), "Cup", "tanks/cup", {0, 6.7f}, 3);
     cup.transform.scale = Vec2(0.85f);

@@ -35,7 +35,7 @@ IScreen* MenuUiService::SwitchToScreen(ScreenType screenType) {
 
     // A prototype is named by its template's path.
     const std::string& path = static_cast<CustomScreen*>(screens_.at(screenType))->Object().name;
-    CustomScreen* screen = Templates().Instantiate(path).Get<CustomScreen>();
+    auto* screen = Templates().Instantiate(path).Get<CustomScreen>();
     screen_ = screen;
     screen->OpenScreen();
     Log("SwitchToScreen {}", NameOf(screenType));
@@ -50,7 +50,7 @@ IPopup* MenuUiService::ShowPopup(PopupType popupType) {
     }
     const Popup& stored = *static_cast<Popup*>(popups_.at(popupType));
     const auto takeSettings = [&](GameObject& object) { object.Get<Popup>()->TakeSettingsFrom(stored); };
-    Popup* popup = Templates().Instantiate(stored.Object().name, nullptr, takeSettings).Get<Popup>();
+    auto* popup = Templates().Instantiate(stored.Object().name, nullptr, takeSettings).Get<Popup>();
     popup_ = popup;
     popupIsCurrent_ = true;
     popup->ShowPopup();

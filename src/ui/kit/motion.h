@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/prelude.h"
 
 /// Small movements that keep a screen alive. They run in real time, so a frozen game does not stop them.
@@ -29,7 +31,7 @@ public:
 
     /// `phase` is a share of the period, to keep neighbours out of step.
     Sway(Reach reach, float periodSeconds, float phase = 0)
-        : reach_(reach), period_(periodSeconds), phase_(phase) {}
+        : reach_(std::move(reach)), period_(periodSeconds), phase_(phase) {}
 
 protected:
     void OnStart() override { rest_ = Object().transform; }

@@ -63,7 +63,7 @@ GameObject& Grid(GameObject& parent, std::string name, const Transform& place, i
 
 ScrollView& List(GameObject& parent, std::string name, const Transform& place, float spacing) {
     GameObject& view = Box(parent, std::move(name), place);
-    ScrollView& list = view.Add<ScrollView>();
+    auto& list = view.Add<ScrollView>();
     list.content =
         Column(view, "Content", {.anchorMin = kTopLeft, .anchorMax = kTopRight, .pivot = kTop}, spacing);
     Layout& layout = *list.content->Get<Layout>();
@@ -124,7 +124,7 @@ Image& ProgressBar(GameObject& parent, std::string name, const Transform& place,
 
 Button& BareButton(GameObject& parent, std::string id, const Transform& place) {
     GameObject& box = Box(parent, id, place);
-    Button& button = box.Add<Button>(std::move(id));
+    auto& button = box.Add<Button>(std::move(id));
     button.face = Box(box, "Face", Fill());
     button.pressedScale = 0.92f;
     return button;
@@ -133,7 +133,7 @@ Button& BareButton(GameObject& parent, std::string id, const Transform& place) {
 Button& BlankButton(GameObject& parent, std::string id, const Transform& place, const Hue& hue,
                     float radius) {
     GameObject& box = Box(parent, id, place);
-    Button& button = box.Add<Button>(std::move(id));
+    auto& button = box.Add<Button>(std::move(id));
     Box(box, "Base", Inset(0, shapes::kButtonDepth, 0, -8)).Add<Image>();
     button.face = Box(Box(box, "Top", Inset(0, 0, 0, shapes::kButtonDepth)), "Face", Fill());
     button.face->Add<Image>();
@@ -183,7 +183,7 @@ TextField& Field(GameObject& parent, std::string id, std::string placeholder, co
     GameObject& caret = Box(label.Object(), "Caret", Sized({5, size * 1.2f}));
     caret.Add<Image>(kBlue.dark);
 
-    TextField& field = well.Add<TextField>(std::move(id));
+    auto& field = well.Add<TextField>(std::move(id));
     field.placeholder = hint.Object();
     field.label = label;
     field.caret = caret;

@@ -83,7 +83,8 @@ TEST_F(MapTest, HasACellForTheStartThePathAndEachStepOfADetour) {
 
 TEST_F(MapTest, ACellArrangesUpToFourPiecesAsTheyComeAndGo) {
     IBlock& cell = NewMap().GetBlock(2);
-    Player &first = NewPiece(), &second = NewPiece();
+    Player& first = NewPiece();
+    Player& second = NewPiece();
     for (Player* piece : {&first, &second, &first}) cell.AddOccupant(*piece);
     EXPECT_EQ(first.Object().Position(), cell.BlockMeta().Front);
     EXPECT_EQ(second.Object().Position(), cell.BlockMeta().Back);

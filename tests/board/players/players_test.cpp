@@ -15,6 +15,7 @@ using testing::ElementsAre;
 
 std::vector<AvatarColor> HandOut(SeatColors colors, AvatarColor chosen) {
     std::vector<AvatarColor> seats;
+    seats.reserve(4);
     for (int seat = 0; seat < 4; ++seat) seats.push_back(colors.GetAvatarColor(seat > 0, seat, chosen));
     return seats;
 }

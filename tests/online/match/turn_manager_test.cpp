@@ -187,7 +187,8 @@ TEST_F(RoomMatch, FinishesAWalkBeforeItTakesWhatCameMeanwhile) {
 
 TEST_F(RoomMatch, CatchesUpWithCellsAndObstaclesAfterAPause) {
     Start(2, 2, "MegaTheme");
-    const Json car = ObstacleOf("CableCar"), pack = ObstacleOf("JetPack");
+    const Json car = ObstacleOf("CableCar");
+    const Json pack = ObstacleOf("JetPack");
     WhilePaused([&] {
         BeginTurn(1, {3, 0});
         Roll(1, 6);

@@ -32,6 +32,8 @@ struct AppOptions {
 /// test. An error in the log fails it too, unless it is expected.
 class SteeredApp {
 public:
+    SteeredApp(const SteeredApp&) = delete;
+    SteeredApp& operator=(const SteeredApp&) = delete;
     virtual ~SteeredApp();
 
     /// The answer, even to a command that is refused.
@@ -78,6 +80,8 @@ private:
 class App final : public SteeredApp {
 public:
     explicit App(AppOptions options = {});
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
     ~App() override;
 
 private:
@@ -91,6 +95,8 @@ class AppProcess final : public SteeredApp {
 public:
     explicit AppProcess(AppOptions options = {});
     /// Expects a clean exit, so that the sanitizers' findings fail the test.
+    AppProcess(const AppProcess&) = delete;
+    AppProcess& operator=(const AppProcess&) = delete;
     ~AppProcess() override;
 
     void Kill();

@@ -15,10 +15,12 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     arguments.insert(arguments.begin(),
                      std::filesystem::read_symlink("/proc/self/exe").parent_path() / program);
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    int toChild[2], fromChild[2];
+    int toChild[2];
+    int fromChild[2];
     if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
         throw std::runtime_error("out of pipes");
     std::signal(SIGPIPE, SIG_IGN);

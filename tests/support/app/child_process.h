@@ -13,6 +13,7 @@ class ChildProcess {
 public:
     ChildProcess(const std::string& program, std::vector<std::string> arguments, bool readsErrorsToo = false);
     ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
     void WriteLine(const std::string& line);

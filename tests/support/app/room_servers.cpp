@@ -54,6 +54,7 @@ void InProcessRooms::RunFrame() {
     const rooms::Millis whole(static_cast<int>(pendingMs_));
     pendingMs_ -= static_cast<double>(whole.count());
     server.Advance(whole);
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since serving one may add another.
     for (std::size_t i = 0; i < players_.size(); ++i) players_[i]->Service();
 }
 

@@ -28,6 +28,8 @@ private:
 class InProcessRooms : engine::Tracked {
 public:
     InProcessRooms();
+    InProcessRooms(const InProcessRooms&) = delete;
+    InProcessRooms& operator=(const InProcessRooms&) = delete;
     ~InProcessRooms();
 
     /// Already connected.

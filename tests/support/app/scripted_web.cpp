@@ -18,8 +18,10 @@ std::string Response(int status, const std::string& headers, const std::string& 
 
 std::string RequestedPath(int connection) {
     std::string request;
-    for (char each; !request.ends_with("\r\n\r\n") && recv(connection, &each, 1, 0) == 1;) request += each;
-    std::string method, path;
+    for (char each = 0; !request.ends_with("\r\n\r\n") && recv(connection, &each, 1, 0) == 1;)
+        request += each;
+    std::string method;
+    std::string path;
     std::istringstream(request) >> method >> path;
     return path;
 }
@@ -77,7 +79,7 @@ ScriptedWeb::Answer ScriptedWeb::AnswerTo(const std::string& path) {
 
 void ScriptedWeb::Run() {
     std::vector<int> hanging;
-    for (int connection; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+    for (int connection = 0; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
         // No client can hold the others up for long.
         const timeval limit{.tv_sec = 1};
         for (const int way : {SO_RCVTIMEO, SO_SNDTIMEO})

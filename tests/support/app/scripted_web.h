@@ -12,6 +12,8 @@ namespace testing_support {
 class ScriptedWeb {
 public:
     ScriptedWeb();
+    ScriptedWeb(const ScriptedWeb&) = delete;
+    ScriptedWeb& operator=(const ScriptedWeb&) = delete;
     ~ScriptedWeb();
 
     std::string Url(const std::string& path = {}) const;

@@ -13,6 +13,8 @@ namespace testing_support {
 std::string SourceAssetsFolder();
 
 /// A bare engine at 540x960 with the game's assets and an empty scene.
+// The framework makes fixtures uncopyable and their destructors virtual.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor,cppcoreguidelines-special-member-functions)
 class EngineTest : public testing::Test {
 protected:
     static constexpr float kFrameSeconds = 1.0f / 60;

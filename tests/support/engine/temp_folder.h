@@ -9,6 +9,7 @@ class TempFolder {
 public:
     TempFolder();
     TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();
 
     const std::string& Path() const { return path_; }

@@ -30,7 +30,7 @@ TEST(PlayerHud, FourPanelsTakeTheCornersAndLeaveEveryControlInReach) {
     const std::array<Vec2, 4> sides{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
     for (int id = 1; id <= 4; ++id) {
         SCOPED_TRACE(id);
-        const Vec2 side = sides[id - 1];
+        const Vec2& side = sides[id - 1];
         const Vec2 dice = OnCanvas(Hud(id).Dice->Object()).Centre() * side;
         EXPECT_GT(dice.x, 0);
         EXPECT_GT(dice.y, OnCanvas(Hud(id).nameText->Object()).Centre().y * side.y);

@@ -17,12 +17,13 @@ namespace {
 
 class BoardOnScreen {
 public:
-    BoardOnScreen(const std::string& board, const std::string& background) {
+    BoardOnScreen(const std::string& board, const std::string& background)
+        : size_(Scenes().FindComponent<Map>()->MapData.WorldSize) {
         RegisterMapViews();
         Scenes().Load(board, LoadMode::Additive);
         engine_.Step(kFrameSeconds);
         Templates().Instantiate("Backgrounds/Background" + background);
-        size_ = Scenes().FindComponent<Map>()->MapData.WorldSize;
+
         camera_ = Scenes().Active().AddObject("Camera").Add<Camera>(size_.x / Camera::Aspect() / 2);
     }
 

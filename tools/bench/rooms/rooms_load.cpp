@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,8 @@ public:
                     sscanf(line, "Listening on ws://127.0.0.1:%hu", &port) == 1,
                 "starting the server");
     }
+    ServerUnderLoad(const ServerUnderLoad&) = delete;
+    ServerUnderLoad& operator=(const ServerUnderLoad&) = delete;
     ~ServerUnderLoad() { kill(pid_, SIGTERM); }
 
     std::uint16_t port = 0;
@@ -79,7 +82,8 @@ public:
     }
 
     double ResidentKiB() const {
-        long total = 0, resident = 0;
+        long total = 0;
+        long resident = 0;
         std::ifstream(fmt::format("/proc/{}/statm", pid_)) >> total >> resident;
         return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / 1024;
     }
@@ -163,7 +167,7 @@ private:
 class Crowd {
 public:
     Crowd(const Plan& plan, int roomCount)
-        : plan_(plan), roomCount_(roomCount), seats_(roomCount * plan.players) {}
+        : plan_(plan), roomCount_(roomCount), seats_(static_cast<std::size_t>(roomCount) * plan.players) {}
 
     long sent = 0;
     long disordered = 0;
@@ -248,12 +252,14 @@ bool Measure(const Plan& plan, const std::string& program) {
     const auto start = Clock::now();
     {
         std::vector<std::jthread> threads;
+        threads.reserve(crowds.size());
         for (Crowd& crowd : crowds) threads.emplace_back(&Crowd::Play, &crowd);
     }
     const double cpu = server.CpuSeconds() - cpuBefore;
     const double elapsed = Seconds(Clock::now() - start).count();
 
-    long expected = 0, disordered = 0;
+    long expected = 0;
+    long disordered = 0;
     std::vector<int> latencies;
     for (const Crowd& crowd : crowds) {
         expected += crowd.sent * (plan.players - 1);

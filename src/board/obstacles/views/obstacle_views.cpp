@@ -79,7 +79,7 @@ GameObject& AddDrawing(GameObject& parent, Drawing drawing, Sorting sorting, std
 
 template <class Runner>
 Runner& AddRig(GameObject& parent, const std::string& rig, Vec2 at, Sorting sorting = kStanding) {
-    Runner& runner = Place(parent, rig, at).template Add<Runner>("obstacles/" + rig);
+    auto& runner = Place(parent, rig, at).template Add<Runner>("obstacles/" + rig);
     runner.sorting = sorting;
     return runner;
 }

@@ -30,7 +30,7 @@ Button& RewardButton(GameHud& hud, std::string id, const Transform& place, const
 struct FaceLayout {
     Transform icon;
     Transform label;
-    float textSize;
+    float textSize{};
 };
 
 const FaceLayout kWide{At(kLeft, {62, 2}, {72, 72}), Inset(104, 6, 26, 10), 38};
@@ -54,7 +54,7 @@ std::array<GameObject*, 3> SpeedButton(GameHud& hud, const Transform& place, con
 
 void BuildGameHud(GameObject& root) {
     root.Add<Canvas>(Sorting{layer::Hud, 1});
-    GameHud& hud = root.Add<GameHud>();
+    auto& hud = root.Add<GameHud>();
 
     hud.sixButton =
         RewardButton(hud, "Six", At(kBottom, {0, 86}, {140, 146}), kPurple, &GameHud::OnClick_SixButton);
@@ -76,7 +76,7 @@ void BuildGameHud(GameObject& root) {
 
 void BuildStats(GameObject& root) {
     root.Add<Canvas>(Sorting{layer::Banner, 1});
-    StatsUi& stats = root.Add<StatsUi>();
+    auto& stats = root.Add<StatsUi>();
     stats.fpsText = Label(root, "", At(kTop, {0, -310}, {600, 40}), Outlined(28));
     stats.frameTimeText = Label(root, "", At(kTop, {0, -350}, {600, 40}), Outlined(28));
 }

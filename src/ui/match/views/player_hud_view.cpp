@@ -149,7 +149,7 @@ void BuildEmojiBubble(GameObject& root) {
 
 void BuildPlayerHud(GameObject& root) {
     root.Add<Canvas>(Sorting{layer::Hud, 0});
-    PlayerHud& hud = root.Add<PlayerHud>();
+    auto& hud = root.Add<PlayerHud>();
     hud.colors = {Color::Hex(0xff5148), Color::Hex(0x4fd454), Color::Hex(0x3fa2ff), Color::Hex(0xffd12e)};
 
     Transform corner = At(kBottomLeft, {}, kBodySize + Vec2{0, kNameSize.y} + 2 * kMargin);

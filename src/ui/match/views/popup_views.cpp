@@ -26,7 +26,7 @@ GameObject& Backdrop(GameObject& parent) {
 ClipPlayer& Podium(GameObject& parent) {
     GameObject& podium = Box(parent, "Victory", At(kCentre, {0, 70}));
     podium.transform.scale = Vec2(1.15f);
-    ClipPlayer& winner = podium.Add<ClipPlayer>("characters/result");
+    auto& winner = podium.Add<ClipPlayer>("characters/result");
     winner.autoPlay = false;
     return winner;
 }
@@ -49,7 +49,7 @@ class Rehearsal final : public Component {
 void BuildResult(GameObject& root) {
     root.Add<Canvas>(Sorting{layer::Hud, 4});
     root.Add<PointerTarget>();
-    GameOverBg& result = root.Add<GameOverBg>();
+    auto& result = root.Add<GameOverBg>();
     result.panelBg = Backdrop(root);
     result.victoryObject = Podium(root);
 
@@ -68,7 +68,7 @@ void BuildResult(GameObject& root) {
 
 void BuildGameOver(GameObject& root) {
     root.Add<Canvas>(Sorting{layer::Popup});
-    PopupGameOver& popup = root.Add<PopupGameOver>();
+    auto& popup = root.Add<PopupGameOver>();
     Box(root, "Rehearsal", At(kCentre, {3000, 0})).Add<Rehearsal>();
     const auto wire = [&](Button& button, void (PopupGameOver::*action)()) -> Button& {
         button.Object().Add<PopIn>();
@@ -87,7 +87,7 @@ void BuildGameOver(GameObject& root) {
 
 void BuildQuitMatch(GameObject& root) {
     GameObject& panel = Dialog(root, Tr("Quit the game?"), {900, 900}, kOrange);
-    PopupQuitMatch& popup = root.Add<PopupQuitMatch>();
+    auto& popup = root.Add<PopupQuitMatch>();
     Picture(panel, "characters/jungle@red", At(kTop, {0, -290}, {256, 320}));
     popup.Native_Panel = Box(panel, "Native_Panel", At(kTop, {0, -290}, {760, 320}));
     Clicking(

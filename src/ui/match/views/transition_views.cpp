@@ -31,7 +31,7 @@ void AddLineUp(GameObject& cover) {
     for (const AvatarColor color : kAvatarColors) {
         const auto place = static_cast<float>(color);
         GameObject& figure = Box(cover, std::string(NameOf(color)), At(kCentre, {place * 240 - 360, -372}));
-        ClipPlayer& character = figure.Add<ClipPlayer>(rig, std::string(PaletteOf(color)));
+        auto& character = figure.Add<ClipPlayer>(rig, std::string(PaletteOf(color)));
         character.rateScale = 0.85f + place * 0.1f;
         character.Play("Wave");
     }
@@ -48,7 +48,7 @@ Image& AddCover(GameObject& root) {
 }
 
 ClipPlayer& AddClip(GameObject& root) {
-    ClipPlayer& clip = Box(root, "Snakes", Sized({})).Add<ClipPlayer>("match/transition");
+    auto& clip = Box(root, "Snakes", Sized({})).Add<ClipPlayer>("match/transition");
     clip.autoPlay = false;
     clip.loopMode = ClipPlayer::LoopMode::Once;
     return clip;
@@ -57,7 +57,7 @@ ClipPlayer& AddClip(GameObject& root) {
 void BuildTransition(GameObject& root) {
     root.Add<Canvas>(kOverHud);
     root.Add<PointerTarget>();
-    TransitionUi& screen = root.Add<TransitionUi>();
+    auto& screen = root.Add<TransitionUi>();
     screen.image = AddCover(root);
     screen.ctrl = AddClip(root);
 }
@@ -65,7 +65,7 @@ void BuildTransition(GameObject& root) {
 TransitionUi1::Seat AddSeat(GameObject& grid) {
     GameObject& slot = Shape(grid, "Slot", Sized({420, 420}), shapes::Plate(kNight, 60)).Object();
     GameObject& frame = Picture(slot, "match/seat", At(kTop, {0, -166}, {276, 276})).Object();
-    Image& avatar = Box(frame, "Avatar", Fill()).Add<Image>();
+    auto& avatar = Box(frame, "Avatar", Fill()).Add<Image>();
     const Transform nameplace = At(kBottom, {0, 70}, {360, 80});
     Label(slot, Tr("Searching…"), nameplace, {.size = 34, .color = kPurple.light})
         .Object()
@@ -82,7 +82,7 @@ TransitionUi1::Seat AddSeat(GameObject& grid) {
 void BuildSearch(GameObject& root) {
     root.Add<Canvas>(kOverHud);
     root.Add<PointerTarget>();
-    TransitionUi1& screen = root.Add<TransitionUi1>();
+    auto& screen = root.Add<TransitionUi1>();
 
     screen.bg = Picture(root, "match/cover", Sized(kBackdropSize)).Object();
     Ribbon(*screen.bg, Tr("Finding players"), At(kCentre, {0, 750}, {960, 190}), kOrange);

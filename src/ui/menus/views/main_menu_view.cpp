@@ -59,11 +59,11 @@ void BrastowScene(GameObject& window) {
 }
 
 struct Mode {
-    const char* id;
-    const char* title;
+    const char* id{};
+    const char* title{};
     Hue hue;
-    void (*scene)(GameObject&);
-    void (MainMenuUi::*action)();
+    void (*scene)(GameObject&){};
+    void (MainMenuUi::*action)(){};
 };
 
 constexpr Mode kModes[] = {

@@ -43,7 +43,7 @@ ClipPlayer& Animated(GameObject& parent, const std::string& rig, std::string_vie
                      float scale, std::string_view palette) {
     GameObject& object = Box(parent, rig, At(kCentre, offset));
     object.transform.scale = Vec2(scale);
-    ClipPlayer& player = object.Add<ClipPlayer>(rig, std::string(palette));
+    auto& player = object.Add<ClipPlayer>(rig, std::string(palette));
     player.Play(clip);
     return player;
 }
