@@ -23,13 +23,15 @@ constexpr float kLongestPauseSeconds = 45;
 
 }  // namespace
 
-PlayerServiceRelay::PlayerServiceRelay() : hasOpponentLeft_(PlayerCount() < 2) {
+PlayerServiceRelay::PlayerServiceRelay() {
     ListenTo(RoomClient());
     Locator::GameService->OnTurnComplete.Subscribe(*this, &PlayerServiceRelay::EndTurn);
     Locator::GameService->OnGameComplete.Subscribe(*this, &PlayerServiceRelay::OnGameComplete);
     Locator::NetworkService->OnPlayerLeft.Subscribe(*this, &PlayerServiceRelay::Unsubscribe);
     CurrentPlayerId = 1;
     SortPlayerList();
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): counts the list just sorted.
+    hasOpponentLeft_ = PlayerCount() < 2;
 
     spawner_ = std::make_unique<PieceSpawner>(joinedPlayerList_);
     spawner_->OnPieceComplete.Subscribe(*this, &PlayerServiceRelay::AddPiece);

@@ -17,9 +17,10 @@ constexpr double kFrame = 1.0 / 60;
 /// The app, connected, with its network service's events written down.
 class NetworkService : public testing::Test, public Tracked {
 protected:
-    NetworkService() : service(Locator::NetworkService.get()) {
+    NetworkService() {
         app.StepUntil("the services", [] { return Locator::NetworkService != nullptr; });
-
+        // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): there only once the app has stepped.
+        service = Locator::NetworkService.get();
         const auto note = [this](const char* line) { return [=, this] { heard_.emplace_back(line); }; };
         service->OnConnected.Subscribe(*this, note("connected"));
         service->OnDisconnected.Subscribe(*this, note("disconnected"));

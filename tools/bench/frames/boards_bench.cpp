@@ -17,13 +17,13 @@ namespace {
 
 class BoardOnScreen {
 public:
-    BoardOnScreen(const std::string& board, const std::string& background)
-        : size_(Scenes().FindComponent<Map>()->MapData.WorldSize) {
+    BoardOnScreen(const std::string& board, const std::string& background) {
         RegisterMapViews();
         Scenes().Load(board, LoadMode::Additive);
         engine_.Step(kFrameSeconds);
         Templates().Instantiate("Backgrounds/Background" + background);
-
+        // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): the board is loaded by now.
+        size_ = Scenes().FindComponent<Map>()->MapData.WorldSize;
         camera_ = Scenes().Active().AddObject("Camera").Add<Camera>(size_.x / Camera::Aspect() / 2);
     }
 
