@@ -40,8 +40,9 @@ TEST_F(CoreTest, ReadingAMissingSettingStoresItsDefaultButAnotherTypeIsLeftAlone
 
 TEST(Utility, AShuffleDrawsOnceForEachPlaceButTheFirstAndKeepsEveryElement) {
     // The dice tables are shuffled with the run's generator: a draw too many would change every later roll.
-    for (std::vector<int> values : {std::vector<int>{}, {7}, {1, 2, 3, 4, 5}}) {
-        Random random(3), expected(3);
+    for (const std::vector<int>& values : {std::vector<int>{}, {7}, {1, 2, 3, 4, 5}}) {
+        Random random(3);
+        Random expected(3);
         std::vector<int> shuffled = values;
         Utility::ShuffleArray(random, shuffled);
         for (int place = static_cast<int>(values.size()); place >= 2; --place) expected.Next();

@@ -153,7 +153,7 @@ class Driven:
         for step in range(20000):
             match = self.do("step 0.5")["state"]["match"]
             # Drawing now and then fills the caches of pictures as a window would.
-            if step % 4 == 0:
+            if step % 20 == 0:
                 self.do("shot " + picture)
             if match and match["winner"] is not None:
                 return

@@ -14,7 +14,7 @@ namespace pellamora::drive {
 namespace {
 
 /// A match that has ended, and the scene that it was played in.
-struct {
+struct {  // NOLINT(bugprone-exception-escape): an empty Json and handle throw nothing at start-up
     Handle<Scene> scene;
     Json state;
 } ended;

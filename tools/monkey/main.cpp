@@ -36,6 +36,7 @@ int Launch(const Run& run, int launch, double secondsLeft) {
                                    run.language};
     if (!run.server.empty()) words.insert(words.end(), {"--server", run.server});
     std::vector<const char*> flags;
+    flags.reserve(words.size());
     for (const auto& word : words) flags.push_back(word.c_str());
     const auto parsed = pellamora::ParseFlags(static_cast<int>(flags.size()), flags.data(), /*driven=*/true);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode ? kProblem : kPlayedOut;
@@ -68,9 +69,10 @@ struct Tally {
 Tally ReadTally(const fs::path& folder) {
     Tally tally;
     std::ifstream file(folder / "tally.txt");
-    double seconds;
-    long commands;
-    int won, rooms;
+    double seconds = 0;
+    long commands = 0;
+    int won = 0;
+    int rooms = 0;
     while (file >> seconds >> commands >> won >> rooms) {
         tally.rooms += rooms;
         tally.seconds += seconds;

@@ -280,7 +280,7 @@ Routine VerifyInternet::CheckRoutine() {
     const auto answer = device::Http().Get(WebAddress(AppSettings()["tank_online"]["probe"]));
     const double sentAt = Time().RealNow();
     while (!answer->isDone &&
-           !(Time().RealNow() - sentAt >= kProbeSeconds && answer->progress <= kProbeHalfway)) {
+           (Time().RealNow() - sentAt < kProbeSeconds || answer->progress > kProbeHalfway)) {
         co_await NextFrame();
     }
     if (CheckConnection()) {

@@ -22,7 +22,7 @@ bool IsRoll(int value) {
 
 // The payload is a list of exactly `size` elements.
 const rooms::List* ListOf(const rooms::Value& content, std::size_t size) {
-    const rooms::List* list = content.As<rooms::List>();
+    const auto* list = content.As<rooms::List>();
     return list && list->size() == size ? list : nullptr;
 }
 
@@ -79,7 +79,7 @@ rooms::List WriteMove(std::string_view tankName) {
 Checked<std::string> ReadMove(const rooms::Value& content, int sender, TurnAuthority turn,
                               std::span<const std::string> eligibleTanks) {
     if (!turn.Allows(sender)) return {std::nullopt, "not from the team in turn"};
-    const std::string* name = Single<std::string>(content);
+    const auto* name = Single<std::string>(content);
     if (!name) return {std::nullopt, "names no tank"};
     if (std::find(eligibleTanks.begin(), eligibleTanks.end(), *name) == eligibleTanks.end()) {
         return {std::nullopt, "names a tank the roll does not let move"};
@@ -113,10 +113,10 @@ Checked<StateSync> ReadStateSync(const rooms::Value& content, const SyncLimits& 
     const rooms::List* list = ListOf(content, 8);
     if (!list) return Refuse("not eight elements");
     const auto& items = *list;
-    const rooms::Vector3* dice = items[2].As<rooms::Vector3>();
+    const auto* dice = items[2].As<rooms::Vector3>();
     const bool* timerRunning = items[3].As<bool>();
-    const float* timerSeconds = items[4].As<float>();
-    const std::string* teamName = items[5].As<std::string>();
+    const auto* timerSeconds = items[4].As<float>();
+    const auto* teamName = items[5].As<std::string>();
     const int* shownDice = items[6].As<int>();
     const int* diceNo = items[7].As<int>();
     if (!dice || !timerRunning || !timerSeconds || !teamName || !shownDice || !diceNo) {

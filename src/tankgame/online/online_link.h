@@ -46,8 +46,8 @@ private:
     enum class Phase { Starting, Roll, Rolling, Moving };
 
     struct Received {
-        online::EventCode code;
-        int sender;
+        online::EventCode code{};
+        int sender = 0;
         rooms::Value content;
     };
 

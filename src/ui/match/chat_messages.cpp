@@ -11,9 +11,9 @@ rooms::Value WriteEmoji(const ThrownEmoji& emoji) {
 }
 
 Checked<Phrase> ReadPhrase(const rooms::Event& event, int actorOfNamedPlayer) {
-    const rooms::List* list = event.content.As<rooms::List>();
+    const auto* list = event.content.As<rooms::List>();
     const int* id = event.content.At<int>(0);
-    const std::string* text = event.content.At<std::string>(1);
+    const auto* text = event.content.At<std::string>(1);
     if (!list || list->size() != 2 || !id || !text) return {.refusal = "that is not a phrase"};
     if (actorOfNamedPlayer != event.sender) return {.refusal = "it names another player"};
     if (text->empty() || text->size() > kMaxPhraseBytes) return {.refusal = "that is no phrase of ours"};
@@ -21,10 +21,10 @@ Checked<Phrase> ReadPhrase(const rooms::Event& event, int actorOfNamedPlayer) {
 }
 
 Checked<ThrownEmoji> ReadEmoji(const rooms::Event& event) {
-    const rooms::List* list = event.content.As<rooms::List>();
+    const auto* list = event.content.As<rooms::List>();
     const int* sender = event.content.At<int>(0);
     const int* target = event.content.At<int>(1);
-    const std::string* sprite = event.content.At<std::string>(2);
+    const auto* sprite = event.content.At<std::string>(2);
     if (!list || list->size() != 3 || !sender || !target || !sprite)
         return {.refusal = "that is not an emoji"};
     if (*sender != event.sender) return {.refusal = "it names another player"};

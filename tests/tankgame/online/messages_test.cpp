@@ -24,11 +24,11 @@ TEST(TankMessages, DecisionsCountOnlyFromWhoMayDecideAndOnlyInRange) {
     const TurnAuthority takenOver{kOwner, kStandIn};
     const std::vector<std::string> eligible{"redCharacter1", "redCharacter3"};
     const struct {
-        const char* what;
+        const char* what{};
         Value content;
-        int sender;
+        int sender{};
         TurnAuthority turn;
-        bool counts;
+        bool counts{};
     } rolls[]{
         {"the owner's roll", WriteRoll(6), kOwner, ownTurn, true},
         {"the stand-in's roll", WriteRoll(1), kStandIn, takenOver, true},
@@ -82,7 +82,7 @@ protected:
         content.pop_back();
         return content;
     }
-    static Value Tanks(std::vector<PlayerData> tanks) { return ToBase64(nrbf::Write(tanks)); }
+    static Value Tanks(const std::vector<PlayerData>& tanks) { return ToBase64(nrbf::Write(tanks)); }
 };
 
 TEST_F(TankSync, ComesThroughWhole) {
@@ -95,7 +95,7 @@ TEST_F(TankSync, IsRefusedUnlessWholeAndValid) {
     std::vector<PlayerData> unknownSquare = sync.tanks;
     unknownSquare[1].playerBlock = "r5_";
     const struct {
-        const char* what;
+        const char* what{};
         Value content;
     } cases[]{
         {"seven elements", Shortened(WriteStateSync(sync))},

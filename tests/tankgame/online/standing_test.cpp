@@ -11,7 +11,7 @@ using Teams = std::vector<Team>;
 TEST(TankStanding, TheGameEndsWhenOneTeamIsLeftPlaying) {
     const Teams four{Red, Blue, Yellow, Green};
     const struct {
-        const char* what;
+        const char* what{};
         Standing standing;
         std::optional<Teams> podium;
     } cases[]{

@@ -19,6 +19,8 @@ namespace {
 
 class ComputerGame {
 public:
+    ComputerGame(const ComputerGame&) = delete;
+    ComputerGame& operator=(const ComputerGame&) = delete;
     ComputerGame() {
         console::SetEnabled(false);
         Launch() = {.dataFolder = Platform().DataFolder(), .driven = true};

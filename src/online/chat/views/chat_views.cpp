@@ -63,7 +63,7 @@ void AddEmojiPanel(ChatHud& chat, GameObject& container) {
     place.pivot = kBottomLeft;
     GameObject& list = Unlaid(Shape(container, "ChatEmojiPanel", place, shapes::Plate(kCream, 48)).Object());
     list.Add<Canvas>(kOverPanels);
-    EmojiPanel& panel = list.Add<EmojiPanel>();
+    auto& panel = list.Add<EmojiPanel>();
     panel.chatHud = chat;
     panel.emojiContainer = Grid(list, "Emoji", Fill(24), kEmojiColumns, 12);
     for (int id = 0; const Sprite& sprite : sprites) panel.emojiSprites.emplace(id++, sprite);
@@ -81,7 +81,7 @@ void BuildEmojiItem(GameObject& root) {
 }  // namespace
 
 void AddChatHud(PlayerHud& hud, NetworkView& view) {
-    ChatHud& chat = hud.Object().Add<ChatHud>();
+    auto& chat = hud.Object().Add<ChatHud>();
     chat.relayView = view;
     AddLog(chat, *hud.container);
     AddEmojiPanel(chat, *hud.container);

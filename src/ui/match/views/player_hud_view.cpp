@@ -143,7 +143,7 @@ void BuildPhraseBubble(GameObject& root) {
 void BuildEmojiBubble(GameObject& root) {
     root.Add<Canvas>(kOverPanels);
     root.transform.size = Vec2(150);
-    Image& picture = root.Add<Image>();
+    auto& picture = root.Add<Image>();
     picture.SetEnabled(false);
 }
 
