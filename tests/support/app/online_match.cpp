@@ -7,12 +7,12 @@
 #include "app/flags.h"
 #include "drive/driver.h"
 #include "support/app/road.h"
+#include "support/app/seats.h"
 
 namespace testing_support {
 namespace {
 
 namespace fs = std::filesystem;
-using std::chrono::steady_clock;
 
 constexpr double kStepSeconds = 0.4;
 constexpr std::chrono::minutes kPatience{4};
@@ -93,18 +93,11 @@ void Table::Kill(int seat) {
 }
 
 void Table::StepAll() {
-    for (Seat& seat : seats_) {
-        if (seat.speed > 0) seat.app->Step(kStepSeconds * seat.speed);
-    }
+    StepSeats(seats_, kStepSeconds);
 }
 
 void Table::StepUntil(const std::string& what, const std::function<bool()>& isSo) {
-    for (const auto end = steady_clock::now() + kPatience; !isSo(); StepAll()) {
-        if (steady_clock::now() < end) continue;
-        std::string report = "waited in vain for " + what;
-        for (const Seat& seat : seats_) report += "\n" + pellamora::drive::Print(seat.app->State());
-        throw std::runtime_error(report);
-    }
+    StepSeatsUntil(seats_, kStepSeconds, kPatience, what, isSo);
 }
 
 std::string Table::DiceToTap(Seat& seat) {

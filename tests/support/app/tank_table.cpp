@@ -4,11 +4,10 @@
 
 #include "drive/driver.h"
 #include "support/app/road.h"
+#include "support/app/seats.h"
 
 namespace testing_support {
 namespace {
-
-using std::chrono::steady_clock;
 
 constexpr double kStepSeconds = 0.4;
 constexpr std::chrono::minutes kPatience{2};
@@ -90,18 +89,11 @@ std::vector<int> TankTable::Playing() const {
 }
 
 void TankTable::StepAll() {
-    for (Seat& seat : seats_) {
-        if (seat.speed > 0) seat.app->Step(kStepSeconds * seat.speed);
-    }
+    StepSeats(seats_, kStepSeconds);
 }
 
 void TankTable::StepUntil(const std::string& what, const std::function<bool()>& isSo) {
-    for (const auto end = steady_clock::now() + kPatience; !isSo(); StepAll()) {
-        if (steady_clock::now() < end) continue;
-        std::string report = "waited in vain for " + what;
-        for (const Seat& seat : seats_) report += "\n" + pellamora::drive::Print(seat.app->State());
-        throw std::runtime_error(report);
-    }
+    StepSeatsUntil(seats_, kStepSeconds, kPatience, what, isSo);
 }
 
 bool TankTable::TakeTurn(Seat& seat) {
