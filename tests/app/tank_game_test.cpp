@@ -2,8 +2,6 @@
 
 #include "support/app/tank_game.h"
 
-#include "device/review/desktop_review.h"
-#include "engine/scene/scenes.h"
 #include "support/app/road.h"
 
 namespace {
@@ -36,7 +34,7 @@ TEST_P(WholeTankGame, RunsToThePodiumAndReplaysFromScratch) {
     ASSERT_EQ(tanks["finished"].size(), game.teams - 1);
     for (const std::string team : tanks["finished"]) EXPECT_EQ(tanks["steps"][team], Json({57, 57, 57, 57}));
 
-    app.StepUntil("the review prompt", [] { return engine::Scenes().FindComponent<device::ReviewDialog>(); });
+    app.StepUntil("the review prompt", [&] { return app.CanTap("Yes"); });
     app.Back();
     app.TapWhenReady("Replay");
     app.Step(4);

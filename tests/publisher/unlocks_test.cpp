@@ -128,7 +128,10 @@ protected:
 
     bool Prompts() {
         Scenes().Active().AddObject("Review").Add<Library::InAppReview>();
-        app.Step(4);
+        app.Step(1);
+        // It waits off stage while the store is asked.
+        EXPECT_FALSE(app.CanTap("Yes"));
+        app.Step(3);
         return app.CanTap("Yes");
     }
 

@@ -10,15 +10,18 @@
 
 namespace device {
 
-/// The open prompt. Its view calls Answer.
+/// The prompt. It waits off stage while the store is asked, so that its pictures are ready when it comes on.
+/// Its view calls Answer.
 class ReviewDialog final : public engine::Component {
 public:
     engine::Event<bool> answered;
 
+    /// `stage` is the part of the prompt that waited off stage.
+    void Show(engine::GameObject& stage);
     void Answer(bool accepted);
 
-protected:
-    void OnCreate() override;
+private:
+    bool shown_ = false;
 };
 
 /// A prompt that leads to the store page. Like a store's, it shows rarely: at most once in a run, and never
@@ -35,12 +38,16 @@ public:
 private:
     class Manager;
 
+    bool WillPrompt() const;
+    void BuildOffStage();
     std::shared_ptr<const ReviewOperation> Prompt();
 
     Builder build_;
     ILinkOpener& links_;
     std::string storeLink_;
     bool prompted_ = false;
+    engine::Handle<ReviewDialog> waiting_;
+    engine::Handle<engine::GameObject> stage_;
 };
 
 }  // namespace device
