@@ -149,6 +149,18 @@ TEST_F(Review, PromptsOnceInARunAndOnlyWithANetwork) {
     EXPECT_FALSE(Prefs().HasKey("ReviewAccepted"));
 }
 
+TEST_F(Review, ComesOnInTheSceneOfItsTime) {
+    GameObject& asking = Scenes().Active().AddObject("Review");
+    asking.KeepAcrossScenes();
+    asking.Add<Library::InAppReview>();
+    app.Step(1);
+    Scenes().Load("Menu");
+    app.Step(3);
+    ASSERT_TRUE(app.CanTap("Yes"));
+    app.Tap("No");
+    EXPECT_FALSE(app.CanTap("Yes"));
+}
+
 TEST_F(Review, LeadsToTheStoreAndNeverReturnsOnceAccepted) {
     Prefs().SetInt("ReviewAccepted", 1);
     EXPECT_FALSE(Prompts());

@@ -210,6 +210,8 @@ def main():
         if "p99_ms" in row:
             log(f"  {row['name']:<40} median {row['median_ms']:5.2f} ms, p99 {row['p99_ms']:5.2f} ms, "
                 f"worst {row['worst_ms']:6.2f} ms over {int(row['frames'])} frames")
+        elif "game_seconds" in row:
+            log(f"  {row['name']:<40} {row['game_seconds']:.0f} times real time")
         else:
             log(f"  {row['name']:<40} {row['real_time']:.2f} {row['time_unit']} a frame")
 

@@ -92,9 +92,9 @@ void DesktopReview::BuildOffStage() {
 
 std::shared_ptr<const ReviewOperation> DesktopReview::Prompt() {
     if (!WillPrompt()) return Ended(ReviewErrorCode::NoError);
+    // Unless it is still waiting: the scene it was readied in may have gone.
+    BuildOffStage();
     prompted_ = true;
-    // The scene it was readied in may have gone.
-    if (!waiting_) BuildOffStage();
     ReviewDialog& dialog = *std::exchange(waiting_, nullptr);
     const auto operation = std::make_shared<ReviewOperation>();
     dialog.answered.Subscribe(*this, [this, operation](bool accepted) {
