@@ -70,6 +70,10 @@ void Engine::Draw(const FrameBuffer& target) {
     Draw(target, /*alwaysSharp=*/false);
 }
 
+std::size_t Engine::CachedPictureBytes() const {
+    return parts_->painter.CachedBytes();
+}
+
 Screenshot Engine::TakeScreenshot() {
     Screenshot shot(parts_->platform.ScreenSize());
     Draw(shot.Buffer(), /*alwaysSharp=*/true);

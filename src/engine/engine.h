@@ -39,6 +39,9 @@ public:
     /// The same picture, with everything sharp at once.
     Screenshot TakeScreenshot();
 
+    /// What the pictures kept as pixels between frames take.
+    std::size_t CachedPictureBytes() const;
+
     void SetPaused(bool paused);
     /// Raises Platform().quitting and destroys every object; the services that they use can go after that.
     void Shutdown();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -69,6 +71,22 @@ TEST_F(RenderTest, AStretchedSpriteIsDrawnSharpOnceItHoldsStill) {
     for (int frame = 0; frame < 12; ++frame) engine.Draw(screen.Buffer());
     EXPECT_EQ(screen.RgbAt(269, 480), kRed);
     EXPECT_EQ(screen.RgbAt(270, 480), kBlue);
+}
+
+TEST_F(RenderTest, KeepsPicturesAsPixelsOnlyAsFarAsItsBudgetGoes) {
+    auto& shown = NewObject().Add<SpriteRenderer>();
+    shown.Object().transform.scale = Vec2(9.6f);  // 960 pixels square, 3.5 MiB as pixels
+    std::vector<Sprite> pictures;
+    for (int each = 0; each < 40; ++each) {
+        shown.sprite = pictures.emplace_back(Sprite::FromSvg(fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+            R"(<rect width="100" height="100" fill="#{:06x}"/></svg>)",
+            each)));
+        engine.TakeScreenshot();
+    }
+    const double mib = static_cast<double>(engine.CachedPictureBytes()) / (1 << 20);
+    EXPECT_GT(mib, 40);
+    EXPECT_LT(mib, 48 + 4);
 }
 
 TEST_F(RenderTest, AnAnchoredImageKeepsItsCornerOnEveryScreenAndFillsInPart) {

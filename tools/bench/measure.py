@@ -181,8 +181,9 @@ def memory_over_matches(count=100):
         for match in range(1, count + 1):
             app.play_to_winner(os.path.join(data, "frame.png"))
             if match in (1, 10, 25, 50, 75, 100):
-                samples[match] = app.resident_mib()
-                log(f"  after {match} matches: {samples[match]:.0f} MiB resident")
+                samples[match] = (app.resident_mib(), app.state()["pictures"])
+                log(f"  after {match} matches: {samples[match][0]:.0f} MiB resident, of which pictures kept as "
+                    f"pixels {samples[match][1]:.0f} MiB")
             if match < count:
                 app.tap_when_ready("Replay")
                 for _ in range(600):
@@ -217,8 +218,9 @@ def main():
 
     log("Memory of the whole app, drawn now and then, over 100 four-player matches (budget 250 MB, no growth):")
     samples = memory_over_matches()
-    growth = samples[100] - samples[10]
-    log(f"  from match 10 to 100 it grew by {growth:.1f} MiB")
+    growth, pictures = (samples[100][i] - samples[10][i] for i in (0, 1))
+    log(f"  from match 10 to 100 it grew by {growth:.1f} MiB, the pictures kept by {pictures:.1f} MiB "
+        f"(they stop at their budget); the rest by {growth - pictures:.1f} MiB")
     return 0
 
 

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "drive/controls.h"
@@ -109,6 +110,7 @@ Json Driver::Execute(const std::string& line) {
     }
     answer_["log"] = log_.Take();
     answer_["state"] = DescribeState();
+    answer_["state"]["pictures"] = std::round(GetEngine().CachedPictureBytes() / 1048576.0 * 10) / 10;
     if (Platform().QuitRequested()) answer_["state"]["quit"] = true;
     return std::move(answer_);
 }

@@ -136,6 +136,7 @@ std::string Player::Progress() const {
     drive::Json progress = state_;
     progress.erase("objects");
     progress.erase("routines");
+    progress.erase("pictures");
     return progress.dump();
 }
 

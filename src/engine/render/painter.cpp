@@ -93,6 +93,10 @@ void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysShar
     Fill(state_->screen, {}, background);
 }
 
+std::size_t Painter::CachedBytes() const {
+    return state_->rasters.Bytes();
+}
+
 void Painter::End() {
     state_->cairo.reset();
     cairo_surface_flush(state_->target.get());

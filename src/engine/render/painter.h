@@ -57,6 +57,9 @@ public:
     void PushClip(std::span<const Vec2> polygon, const Affine& toScreen);
     void PopClip();
 
+    /// What the pictures kept as pixels take; a budget bounds it.
+    std::size_t CachedBytes() const;
+
 private:
     struct State;
     std::unique_ptr<State> state_;

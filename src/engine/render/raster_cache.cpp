@@ -103,6 +103,14 @@ void RasterCache::Prepare(const std::shared_ptr<const Picture>& picture, Look wa
     if (entry.rasters.empty() && HasTimeToSpare()) FindOrMake(entry, *picture, Scaled(wanted, 1));
 }
 
+std::size_t RasterCache::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [picture, entry] : entries_) {
+        for (const Raster& raster : entry.rasters) bytes += Area(raster.look) * 4;
+    }
+    return bytes;
+}
+
 RasterCache::Entry& RasterCache::EntryOf(const std::shared_ptr<const Picture>& picture) {
     Entry& entry = entries_[picture.get()];
     // A new picture can have the address of one that is gone.

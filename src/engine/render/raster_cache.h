@@ -33,6 +33,8 @@ public:
     const Raster& Get(const std::shared_ptr<const Picture>& picture, Look wanted);
     /// Gets a picture that is still off screen ready, if this frame has time to spare.
     void Prepare(const std::shared_ptr<const Picture>& picture, Look wanted);
+    /// What the pixels kept take.
+    std::size_t Bytes() const;
 
 private:
     /// A size that was asked for and had to be stretched to.
