@@ -78,10 +78,10 @@ TEST_F(RenderTest, KeepsPicturesAsPixelsOnlyAsFarAsItsBudgetGoes) {
     shown.Object().transform.scale = Vec2(9.6f);  // 960 pixels square, 3.5 MiB as pixels
     std::vector<Sprite> pictures;
     for (int each = 0; each < 40; ++each) {
-        shown.sprite = pictures.emplace_back(Sprite::FromSvg(fmt::format(
-            R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-            R"(<rect width="100" height="100" fill="#{:06x}"/></svg>)",
-            each)));
+        shown.sprite = pictures.emplace_back(
+            Sprite::FromSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                        R"(<rect width="100" height="100" fill="#{:06x}"/></svg>)",
+                                        each)));
         engine.TakeScreenshot();
     }
     const double mib = static_cast<double>(engine.CachedPictureBytes()) / (1 << 20);
