@@ -32,6 +32,11 @@ TEST(TankHome, TheBackKeyStepsOutOneLevelAtATimeAndTakesTheLastingObjectsWithIt)
     app.Back();
     app.Step(0.5);
     EXPECT_FALSE(app.CanTap("Mode:Quick2"));
+    app.Tap("Settings");
+    app.Step(0.7);
+    app.Back();
+    app.Step(0.7);
+    EXPECT_FALSE(app.CanTap("SFX")) << "the switches fold away first";
     app.Back();
     app.WaitFor("scene", "Menu", 1);
     EXPECT_EQ(FindShown("MusicGameObject"), nullptr);

@@ -1,7 +1,9 @@
 #include "tankgame/screens/settings_controller.h"
 
 #include "engine/animation/tween.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "tankgame/screens/home_screen.h"
 #include "tankgame/sound/switches.h"
 #include "tankgame/sound/ui_sound_controller.h"
 
@@ -30,6 +32,12 @@ void SettingsController::OnStart() {
     kSfxPref.StoreIfMissing();
     if (StoredMusicSwitch() == 0) UISoundController::SwitchMusic(*UISoundController::UISource, false);
     ShowStoredValues();
+}
+
+// Before the home screen, which would leave the game. The mode panel lies above the switches.
+void SettingsController::OnUpdate() {
+    if (buttonClosed || HomeScreen::isSelectionLoaded || !Input().TakeBackPress()) return;
+    if (listening_) SettingsClicked();
 }
 
 void SettingsController::ShowStoredValues() {
@@ -76,6 +84,7 @@ void SettingsController::ResetButton() {
 }
 
 void SettingsController::SetListening(bool listening) {
+    listening_ = listening;
     for (const ObjectRef& button :
          {settingsButton_, musicButton_, sfxButton_, ObjectRef(FindShown("PlayBtn"))}) {
         SetTappable(*button, listening);

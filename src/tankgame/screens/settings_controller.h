@@ -22,6 +22,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
 
     void ShowStoredValues();
     void MoveSwitch(GameObject& button, float heightsDown);
@@ -29,6 +30,7 @@ private:
 
     ObjectRef settingsButton_, musicButton_, sfxButton_, settingsBg_;
     Vec2 restPosition_;
+    bool listening_ = true;
 };
 
 // On the tray behind the switches: settles it once it has opened or closed.
