@@ -29,6 +29,8 @@ Button& CountButton(GameObject& row, int count, Handle<Image>& highlight, Handle
                                  At(kCentre, {(count - 3) * 265.0f, 0}, {245, 170}), kCream);
     highlight = Shape(*button.face, "Highlight", Fill(), shapes::ButtonFace(kBlue, 40));
     text = Label(*button.face, std::to_string(count), At(kCentre, {0, 32}, {200, 100}), {.size = 76});
+    // A light tray, so that the blue pawn stands out on the blue of the chosen button too.
+    Shape(*button.face, "Tray", At(kCentre, {0, -36}, {count * 46.0f + 18, 72}), shapes::Plate(kCream, 32));
     for (int seat = 0; seat < count; ++seat) {
         Picture(*button.face, fmt::format("menus/pawn@{}", PaletteOf(kAvatarColors[seat])),
                 At(kCentre, {(seat - (count - 1) / 2.0f) * 46, -36}, {44, 58}));
