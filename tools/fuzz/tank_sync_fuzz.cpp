@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "tankgame/online/base64.h"
 #include "tankgame/online/nrbf.h"
@@ -10,11 +12,17 @@ namespace {
 
 using namespace pellamora::Brastow;
 
+// Whatever a reader takes, the writer writes, and that reads back the same.
+template <class List>
+void Rewrite(const std::optional<List>& read, std::optional<List> (*reader)(std::string_view)) {
+    if (!read) return;
+    const std::optional<std::string> written = nrbf::Write(*read);
+    if (!written || reader(*written) != read) std::abort();
+}
+
 void Read(std::string_view stream) {
-    if (const auto tanks = nrbf::ReadTanks(stream); tanks && nrbf::ReadTanks(nrbf::Write(*tanks)) != tanks)
-        std::abort();
-    if (const auto list = nrbf::ReadNumbers(stream); list && nrbf::ReadNumbers(nrbf::Write(*list)) != list)
-        std::abort();
+    Rewrite(nrbf::ReadTanks(stream), nrbf::ReadTanks);
+    Rewrite(nrbf::ReadNumbers(stream), nrbf::ReadNumbers);
 }
 
 /// Type names are too long to be guessed, so the input also serves as an edit to a good stream: its first
@@ -29,8 +37,8 @@ void ReadEdited(std::string stream, std::string_view edit) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string kTanks =
-        nrbf::Write({{"a", "r1_", true}, {"b", "", false}, {"c", "", true}, {"d", "r1_"}, {"e"}});
-    static const std::string kNumbers = nrbf::Write(std::vector{3, 3, 0});
+        *nrbf::Write({{"a", "r1_", true}, {"b", "", false}, {"c", "", true}, {"d", "r1_"}, {"e"}});
+    static const std::string kNumbers = *nrbf::Write(std::vector{3, 3, 0});
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     Read(input);

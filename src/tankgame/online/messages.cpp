@@ -98,15 +98,14 @@ Checked<int> ReadTimeOut(const rooms::Value& content, int sender, TurnAuthority 
     return {*left, {}};
 }
 
-rooms::List WriteStateSync(const StateSync& sync) {
-    return {ToBase64(nrbf::Write(sync.tanks)),
-            ToBase64(nrbf::Write(sync.missedTurnsLeft)),
-            sync.dicePosition,
-            sync.timerRunning,
-            sync.timerSeconds,
-            NameOf(sync.currentTeam),
-            sync.shownDice,
-            sync.diceNo};
+std::optional<rooms::List> WriteStateSync(const StateSync& sync) {
+    const std::optional<std::string> tanks = nrbf::Write(sync.tanks);
+    const std::optional<std::string> missedTurnsLeft = nrbf::Write(sync.missedTurnsLeft);
+    if (!tanks || !missedTurnsLeft) return std::nullopt;
+    return rooms::List{
+        ToBase64(*tanks),  ToBase64(*missedTurnsLeft), sync.dicePosition, sync.timerRunning,
+        sync.timerSeconds, NameOf(sync.currentTeam),   sync.shownDice,    sync.diceNo,
+    };
 }
 
 Checked<StateSync> ReadStateSync(const rooms::Value& content, const SyncLimits& limits) {

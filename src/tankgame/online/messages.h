@@ -64,7 +64,8 @@ struct SyncLimits {
     std::span<const Team> teams;
 };
 
-rooms::List WriteStateSync(const StateSync& sync);
+// Nothing when a list is past what a reader takes.
+std::optional<rooms::List> WriteStateSync(const StateSync& sync);
 Checked<StateSync> ReadStateSync(const rooms::Value& content, const SyncLimits& limits);
 
 // One of the room's players, in the room's order.

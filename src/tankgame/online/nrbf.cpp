@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 
 namespace pellamora::Brastow::nrbf {
@@ -33,12 +34,16 @@ constexpr std::string_view kTankArrayClass = "Brastow.PlayerData[]";
 constexpr std::string_view kTankListClass =
     "System.Collections.Generic.List`1[[Brastow.PlayerData, Brastow, Version=0.0.0.0, Culture=neutral, "
     "PublicKeyToken=null]]";
-constexpr std::string_view kNumberListClass = "System.Collections.Generic.List`1[[System.Int32]]";
+constexpr std::string_view kNumberListClass =
+    "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
+    "PublicKeyToken=b77a5c561934e089]]";
+// Our own first version named the type of the counters so.
+constexpr std::string_view kBareNumberListClass = "System.Collections.Generic.List`1[[System.Int32]]";
 
 constexpr std::size_t kFirstBufferSize = 256;
 constexpr std::size_t kFirstCapacity = 4;
-constexpr int kMaxItems = 256;
-constexpr std::size_t kMaxStringBytes = 256;
+// The longest run of nulls that the serialiser counts in one byte.
+constexpr int kMaxShortRun = 255;
 
 class Writer {
 public:
@@ -78,18 +83,18 @@ private:
 
 // What describes our types. The reader demands exactly these bytes, so it cannot be led to any other.
 
-Writer ListType(std::string_view name) {
-    return Writer()(name, 3, "_items", "_size", "_version");
+Writer ListMembers() {
+    return Writer()(3, "_items", "_size", "_version");
 }
 
-Writer TankListType(int library) {
-    return ListType(kTankListClass)(Kind::Class, Kind::Primitive, Kind::Primitive, kTankArrayClass, library,
-                                    Primitive::Int32, Primitive::Int32);
+Writer TankListMembers(int library) {
+    return ListMembers()(Kind::Class, Kind::Primitive, Kind::Primitive, kTankArrayClass, library,
+                         Primitive::Int32, Primitive::Int32);
 }
 
-Writer NumberListType() {
-    return ListType(kNumberListClass)(Kind::PrimitiveArray, Kind::Primitive, Kind::Primitive,
-                                      Primitive::Int32, Primitive::Int32, Primitive::Int32);
+Writer NumberListMembers() {
+    return ListMembers()(Kind::PrimitiveArray, Kind::Primitive, Kind::Primitive, Primitive::Int32,
+                         Primitive::Int32, Primitive::Int32);
 }
 
 Writer TankType(int library) {
@@ -107,9 +112,11 @@ int CapacityFor(std::size_t size) {
     return size == 0 ? 0 : static_cast<int>(std::max(kFirstCapacity, std::bit_ceil(size)));
 }
 
+// As the serialiser writes a run: alone, counted in a byte, or counted in full.
 void WriteNulls(Writer& out, int count) {
     if (count == 1) out(Record::Null);
-    if (count > 1) out(Record::RunOfNulls, count);
+    if (count > 1 && count <= kMaxShortRun) out(Record::ShortRunOfNulls, static_cast<std::uint8_t>(count));
+    if (count > kMaxShortRun) out(Record::RunOfNulls, count);
 }
 
 struct Malformed {};
@@ -144,7 +151,7 @@ public:
     std::string_view Text() {
         std::size_t length = Byte();
         if (length >= 0x80) length = (length & 0x7f) | std::size_t{Byte()} << 7;
-        Require(length <= kMaxStringBytes);
+        Require(length <= kMaxTextBytes);
         return Take(length);
     }
 
@@ -167,8 +174,10 @@ public:
         int itemsId;
         int size;
     };
-    List ReadList(int id, const Writer& type) {
-        Expect(Record::SystemClassWithMembersAndTypes, id, type, Record::Reference);
+    List ReadList(int id, std::initializer_list<std::string_view> names, const Writer& members) {
+        Expect(Record::SystemClassWithMembersAndTypes, id);
+        Require(std::ranges::find(names, Text()) != names.end());
+        Expect(members, Record::Reference);
         const List list{Int(), Count(kMaxItems)};
         Int();  // Its change count.
         return list;
@@ -188,7 +197,7 @@ public:
         in_.Expect(Record::Library);
         library_ = in_.Int();
         in_.Expect(kLibrary);
-        const Reader::List list = in_.ReadList(root, TankListType(library_));
+        const Reader::List list = in_.ReadList(root, {kTankListClass}, TankListMembers(library_));
 
         const std::vector<int> slots = ReadSlots(list.itemsId);
         Require(list.size <= std::ssize(slots));
@@ -273,7 +282,12 @@ private:
 
 }  // namespace
 
-std::string Write(const std::vector<PlayerData>& tanks) {
+std::optional<std::string> Write(const std::vector<PlayerData>& tanks) {
+    const auto fits = [](const PlayerData& tank) {
+        return tank.playerName.size() <= kMaxTextBytes && tank.playerBlock.size() <= kMaxTextBytes;
+    };
+    if (tanks.size() > kMaxItems || !std::ranges::all_of(tanks, fits)) return std::nullopt;
+
     constexpr int kLibraryId = 2;
     constexpr int kItemsId = 3;
     constexpr int kFirstTankId = 4;
@@ -281,16 +295,17 @@ std::string Write(const std::vector<PlayerData>& tanks) {
     const int capacity = CapacityFor(tanks.size());
 
     Writer out = Header()(Record::Library, kLibraryId, kLibrary);
-    out(Record::SystemClassWithMembersAndTypes, kRootId, TankListType(kLibraryId), Record::Reference,
-        kItemsId, size, size);
+    out(Record::SystemClassWithMembersAndTypes, kRootId, kTankListClass, TankListMembers(kLibraryId),
+        Record::Reference, kItemsId, size, size);
     out(Record::Array, kItemsId, ArrayShape::Single, 1, capacity, Kind::Class, kTankClass, kLibraryId);
     for (int i = 0; i < size; ++i) out(Record::Reference, kFirstTankId + i);
     WriteNulls(out, capacity - size);
 
+    // Like the serialiser, a repeated string spends an id on its reference too, so the ids have gaps.
     std::map<std::string_view, int> stringIds;
+    int nextId = kFirstTankId + size;
     const auto writeString = [&](std::string_view text) {
-        const auto [entry, isNew] =
-            stringIds.emplace(text, kFirstTankId + size + static_cast<int>(stringIds.size()));
+        const auto [entry, isNew] = stringIds.emplace(text, nextId++);
         isNew ? out(Record::String, entry->second, text) : out(Record::Reference, entry->second);
     };
     for (int i = 0; i < size; ++i) {
@@ -303,14 +318,16 @@ std::string Write(const std::vector<PlayerData>& tanks) {
     return out.Finish();
 }
 
-std::string Write(const std::vector<int>& numbers) {
+std::optional<std::string> Write(const std::vector<int>& numbers) {
+    if (numbers.size() > kMaxItems) return std::nullopt;
+
     constexpr int kItemsId = 2;
     const int size = static_cast<int>(numbers.size());
     const int capacity = CapacityFor(numbers.size());
 
     Writer out = Header();
-    out(Record::SystemClassWithMembersAndTypes, kRootId, NumberListType(), Record::Reference, kItemsId, size,
-        size);
+    out(Record::SystemClassWithMembersAndTypes, kRootId, kNumberListClass, NumberListMembers(),
+        Record::Reference, kItemsId, size, size);
     out(Record::PrimitiveArray, kItemsId, capacity, Primitive::Int32);
     for (int i = 0; i < capacity; ++i) out(i < size ? numbers[i] : 0);
     return out.Finish();
@@ -324,7 +341,8 @@ std::optional<std::vector<PlayerData>> ReadTanks(std::string_view stream) try {
 
 std::optional<std::vector<int>> ReadNumbers(std::string_view stream) try {
     Reader in(stream);
-    const Reader::List list = in.ReadList(in.ReadHeader(), NumberListType());
+    const Reader::List list =
+        in.ReadList(in.ReadHeader(), {kNumberListClass, kBareNumberListClass}, NumberListMembers());
     in.Expect(Record::PrimitiveArray, list.itemsId);
     std::vector<int> numbers(in.Count(kMaxItems));
     in.Expect(Primitive::Int32);

@@ -2,6 +2,7 @@
 
 // The two lists of the state sync, as streams in the record format MS-NRBF.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,14 @@
 
 namespace pellamora::Brastow::nrbf {
 
-/// The records, then zeros up to the size of a buffer that began at 256 bytes and doubled as it filled.
-std::string Write(const std::vector<PlayerData>& tanks);
-std::string Write(const std::vector<int>& numbers);
+// What a reader takes, and so all that a writer writes: a list's room for items, and one string's bytes.
+inline constexpr int kMaxItems = 256;
+inline constexpr std::size_t kMaxTextBytes = 256;
+
+/// The records as the platform's serialiser writes them, then zeros up to the size of a buffer that began
+/// at 256 bytes and doubled as it filled. Nothing for a list past the bounds, which no reader would take.
+std::optional<std::string> Write(const std::vector<PlayerData>& tanks);
+std::optional<std::string> Write(const std::vector<int>& numbers);
 
 /// Each knows its one type of list. It gives nothing for any other stream, or one that breaks a bound.
 std::optional<std::vector<PlayerData>> ReadTanks(std::string_view stream);

@@ -390,7 +390,9 @@ void OnlineLink::SendStateSync() {
     sync.currentTeam = *GameController::currentTeam;
     sync.shownDice = DiceController::Instance->DiceValue;
     sync.diceNo = DiceController::diceNo;
-    RoomClient().RaiseEvent(static_cast<std::uint8_t>(EventCode::StateSync), online::WriteStateSync(sync));
+    const std::optional<rooms::List> content = online::WriteStateSync(sync);
+    if (!content) return LogWarning("Sent no state sync: the tanks do not fit in one");
+    RoomClient().RaiseEvent(static_cast<std::uint8_t>(EventCode::StateSync), *content);
     Log("Sent the state sync");
 }
 

@@ -7,6 +7,7 @@
 
 #include "tankgame/online/base64.h"
 #include "tankgame/online/nrbf.h"
+#include "tankgame/online/nrbf_streams.h"
 
 namespace pellamora::Brastow::online {
 namespace {
@@ -74,7 +75,7 @@ protected:
 
     // The sync with one element replaced.
     List With(std::size_t index, Value value) const {
-        List content = WriteStateSync(sync);
+        List content = WriteStateSync(sync).value();
         content[index] = std::move(value);
         return content;
     }
@@ -82,11 +83,21 @@ protected:
         content.pop_back();
         return content;
     }
-    static Value Tanks(const std::vector<PlayerData>& tanks) { return ToBase64(nrbf::Write(tanks)); }
+    static Value Tanks(const std::vector<PlayerData>& tanks) { return ToBase64(nrbf::Write(tanks).value()); }
 };
 
 TEST_F(TankSync, ComesThroughWhole) {
-    EXPECT_EQ(ReadStateSync(WriteStateSync(sync), limits).value, sync);
+    EXPECT_EQ(ReadStateSync(WriteStateSync(sync).value(), limits).value, sync);
+
+    StateSync tooLong = sync;
+    tooLong.tanks[1].playerName.assign(nrbf::kMaxTextBytes + 1, 'r');
+    EXPECT_FALSE(WriteStateSync(tooLong)) << "no reader would take it";
+}
+
+TEST_F(TankSync, ComesThroughFromThePlatformsSerialiser) {
+    List content = With(0, streams::kFourTanksOfAGameOfTwo);
+    content[1] = streams::kTwoCounters;
+    EXPECT_EQ(ReadStateSync(content, limits).value, sync);
 }
 
 TEST_F(TankSync, IsRefusedUnlessWholeAndValid) {
@@ -98,14 +109,14 @@ TEST_F(TankSync, IsRefusedUnlessWholeAndValid) {
         const char* what{};
         Value content;
     } cases[]{
-        {"seven elements", Shortened(WriteStateSync(sync))},
+        {"seven elements", Shortened(WriteStateSync(sync).value())},
         {"not Base64", With(0, "#!")},
-        {"another stream", With(0, ToBase64(nrbf::Write(std::vector{1, 2})))},
+        {"another stream", With(0, ToBase64(nrbf::Write(std::vector{1, 2}).value()))},
         {"too few tanks", With(0, Tanks({sync.tanks.begin(), sync.tanks.end() - 1}))},
         {"a square of another colour's path", With(0, Tanks(offPath))},
         {"a square that does not exist", With(0, Tanks(unknownSquare))},
-        {"a count for each of three teams", With(1, ToBase64(nrbf::Write(std::vector{3, 3, 3})))},
-        {"too many missed turns left", With(1, ToBase64(nrbf::Write(std::vector{3, 4})))},
+        {"a count for each of three teams", With(1, ToBase64(nrbf::Write(std::vector{3, 3, 3}).value()))},
+        {"too many missed turns left", With(1, ToBase64(nrbf::Write(std::vector{3, 4}).value()))},
         {"a dice far away", With(2, rooms::Vector3{1e9f, 0, 0})},
         {"a dice nowhere", With(2, rooms::Vector3{std::numeric_limits<float>::quiet_NaN(), 0, 0})},
         {"a timer of the wrong type", With(3, 1)},
