@@ -95,11 +95,14 @@ TEST(Nrbf, ReadsWhatElseTheSerialiserMayWrite) {
     EXPECT_EQ(nrbf::ReadNumbers(Decoded(streams::kOneCounterWithRoomFor256)), std::vector{2});
 
     // Our first version's name for the counters' type, without the library.
+    const auto named = [](std::string_view name) {
+        return static_cast<char>(name.size()) + std::string(name);
+    };
     const std::string bare =
         Replaced(Decoded(streams::kTwoCounters),
-                 "\x7eSystem.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, "
-                 "Culture=neutral, PublicKeyToken=b77a5c561934e089]]",
-                 "\x31System.Collections.Generic.List`1[[System.Int32]]");
+                 named("System.Collections.Generic.List`1[[System.Int32, mscorlib, "
+                       "Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]"),
+                 named("System.Collections.Generic.List`1[[System.Int32]]"));
     EXPECT_EQ(nrbf::ReadNumbers(bare), (std::vector{3, 1}));
 }
 
