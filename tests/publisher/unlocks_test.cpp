@@ -77,6 +77,32 @@ TEST(Unlocks, WithTheNetworkOffAPopupSaysSoAndUnlocksFromBeforeTheResetDoNotCoun
     EXPECT_EQ(app.Logged("Reward Ad"), 0);
 }
 
+TEST(Unlocks, AVideoThatFailedToLoadOfflineIsFetchedAgainWithoutAStorm) {
+    App app;
+    OpenSnowBoards(app);
+    app.Do("network off");
+    WatchAd(app, "Lock:SnowTheme_RandomSnakes", 4.8);
+    const int requests = app.Logged("Ad request: rewarded");
+    app.Step(60);
+    EXPECT_EQ(app.Logged("Ad request: rewarded"), requests);
+    app.Tap("Lock:SnowTheme_Snakes");
+    EXPECT_EQ(app.State()["popup"], "RewardAdNotLoaded");
+    app.Tap("Ok");
+
+    app.Do("network on");
+    for (const char* id : {"Back", "Back"}) app.TapWhenReady(id);
+    app.WaitFor("screen", "MainMenu");
+    app.Back();
+    app.WaitFor("scene", "FirstScene");
+    TapPastAds(app, "Play");
+    TapPastAds(app, "PassAndPlay");
+    TapPastAds(app, "Theme:Snow");
+    app.Step(0.6);
+    app.Tap("Lock:SnowTheme_Snakes");
+    EXPECT_EQ(app.State()["popup"], nullptr);
+    EXPECT_TRUE(app.CanTap("CloseAd")) << "the video shows";
+}
+
 TEST(Unlocks, SharingUnlocksTheMegaBoardAndADismissalDoesNot) {
     App app;
     OpenBoards(app);

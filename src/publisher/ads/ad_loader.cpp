@@ -204,7 +204,10 @@ void AdMobAdLoader::RequestRewardBasedVideoAd() {
 void AdMobAdLoader::ShowRewardBasedVideoAd() {
     if (!rewardBasedVideo || !rewardBasedVideo->IsLoaded()) {
         Locator::UiService->ShowPopup(PopupType::RewardAdNotLoaded);
-        return OnRewardAdFailedToLoad.Raise();
+        OnRewardAdFailedToLoad.Raise();
+        // The popup asks to try again shortly, so a load that failed is tried again now: once for each
+        // tap, which is no storm while offline.
+        return RequestRewardBasedVideoAd();
     }
     InitFlurry::LogFlurry("Reward Ad", "Started", RewardAdCheck::themeName);
     rewardAdCompleted = false;

@@ -77,7 +77,8 @@ public:
     static void ShowInterstitialAd() { Show(interstitialKind_); }
     static void ShowExitInterstitialAd() { Show(exitInterstitialKind_); }
     static void ShowImageInterstitialAd() { Show(imageInterstitialKind_); }
-    /// With none loaded it opens the popup that says so, and raises OnRewardAdFailedToLoad.
+    /// With none loaded it opens the popup that says so, raises OnRewardAdFailedToLoad, and requests one
+    /// unless a request is on its way.
     static void ShowRewardBasedVideoAd();
 
     static bool CanShowAd();

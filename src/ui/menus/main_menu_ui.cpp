@@ -63,7 +63,10 @@ void MainMenuUi::CloseScreen() {
 }
 
 void MainMenuUi::OnStart() {
-    if (!AdMobAdLoader::bannerAdLoadRequested) AdMobAdLoader::LoadAds();
+    if (!AdMobAdLoader::bannerAdLoadRequested) return AdMobAdLoader::LoadAds();
+    // Once a banner is there, LoadAds is not called again, and a video that failed to load must not be
+    // given up for the rest of the run.
+    AdMobAdLoader::RequestRewardBasedVideoAd();
 }
 
 void MainMenuUi::OnLateUpdate() {
