@@ -77,7 +77,7 @@ TEST(Unlocks, WithTheNetworkOffAPopupSaysSoAndUnlocksFromBeforeTheResetDoNotCoun
     EXPECT_EQ(app.Logged("Reward Ad"), 0);
 }
 
-TEST(Unlocks, AVideoThatFailedToLoadOfflineIsFetchedAgainWithoutAStorm) {
+TEST(Unlocks, AVideoThatFailedToLoadIsFetchedAgainOnRequestAndWhenTheNetworkIsBackButNeverInAStorm) {
     App app;
     OpenSnowBoards(app);
     app.Do("network off");
@@ -85,19 +85,16 @@ TEST(Unlocks, AVideoThatFailedToLoadOfflineIsFetchedAgainWithoutAStorm) {
     const int requests = app.Logged("Ad request: rewarded");
     app.Step(60);
     EXPECT_EQ(app.Logged("Ad request: rewarded"), requests);
-    app.Tap("Lock:SnowTheme_Snakes");
-    EXPECT_EQ(app.State()["popup"], "RewardAdNotLoaded");
-    app.Tap("Ok");
+    for (int tap = 1; tap <= 2; ++tap) {
+        app.Tap("Lock:SnowTheme_Snakes");
+        EXPECT_EQ(app.State()["popup"], "RewardAdNotLoaded");
+        app.Tap("Ok");
+        app.Step(1);
+        EXPECT_EQ(app.Logged("Ad request: rewarded"), requests + tap);
+    }
 
     app.Do("network on");
-    for (const char* id : {"Back", "Back"}) app.TapWhenReady(id);
-    app.WaitFor("screen", "MainMenu");
-    app.Back();
-    app.WaitFor("scene", "FirstScene");
-    TapPastAds(app, "Play");
-    TapPastAds(app, "PassAndPlay");
-    TapPastAds(app, "Theme:Snow");
-    app.Step(0.6);
+    app.Step(0.5);
     app.Tap("Lock:SnowTheme_Snakes");
     EXPECT_EQ(app.State()["popup"], nullptr);
     EXPECT_TRUE(app.CanTap("CloseAd")) << "the video shows";

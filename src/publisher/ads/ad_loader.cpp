@@ -64,6 +64,9 @@ void AdMobAdLoader::OnCreate() {
 void AdMobAdLoader::OnUpdate() {
     // No ad touches the music, so there is nothing to restore.
     if (std::exchange(interstitialAdClosed, false)) Log("music on");
+    // A video that failed to load offline is fetched again as soon as the network is back, and not before.
+    const bool wasReachable = std::exchange(wasReachable_, Platform().IsReachable());
+    if (wasReachable_ && !wasReachable && rewardBasedVideo && !rewardAdLoaded) RequestRewardBasedVideoAd();
 }
 
 void AdMobAdLoader::InitializeAds() {

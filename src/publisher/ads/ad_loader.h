@@ -128,6 +128,8 @@ private:
     static inline Handle<AdMobAdLoader> _instance;
     /// A rewarded request is being set up.
     static inline bool _rewardAdRequested = false;
+    /// As of the last frame.
+    static inline bool wasReachable_ = true;
 };
 
 }  // namespace pellamora

@@ -63,10 +63,7 @@ void MainMenuUi::CloseScreen() {
 }
 
 void MainMenuUi::OnStart() {
-    if (!AdMobAdLoader::bannerAdLoadRequested) return AdMobAdLoader::LoadAds();
-    // Once a banner is there, LoadAds is not called again, and a video that failed to load must not be
-    // given up for the rest of the run.
-    AdMobAdLoader::RequestRewardBasedVideoAd();
+    if (!AdMobAdLoader::bannerAdLoadRequested) AdMobAdLoader::LoadAds();
 }
 
 void MainMenuUi::OnLateUpdate() {
