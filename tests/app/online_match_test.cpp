@@ -45,6 +45,22 @@ TEST(OnlineMatch, TwoFriendsGreetEachOtherPlayTheHostsBoardAndGoHome) {
     }
 }
 
+TEST(OnlineMatch, TheBackKeyOnAFriendsResultLeadsToTheMainMenuAndNoRoomIsMissed) {
+    Table table(2);
+    table.StartFriendsMatch("JungleTheme");
+    table[1].Tap("Leave");
+    TapPastAds(table[1], "Yes");
+    table.StepUntil("the notice", [&] { return table[0].CanTap("Ok"); });
+    table[0].Tap("Ok");
+    table.StepUntil("the result", [&] { return table[0].CanTap("Home"); });
+    table[0].Back();
+    table.StepUntil("the menus", [&] { return table[0].State()["scene"] == "Menu"; });
+    table[0].Step(25);
+    EXPECT_EQ(table[0].State()["screen"], "MainMenu");
+    EXPECT_EQ(table[0].State()["popup"], nullptr);
+    EXPECT_EQ(table[0].State()["room"], nullptr);
+}
+
 TEST(OnlineMatch, FourFriendsPlayToTheSameWinner) {
     Table table(4);
     table.StartFriendsMatch("JungleTheme");

@@ -124,6 +124,25 @@ TEST_F(RealSite, AFirstStartFetchesEverythingAndThePopupComesOnEverySecondVisit)
     EXPECT_EQ(app.Logged("Opening link: market://app"), 2);
 }
 
+TEST_F(RealSite, EveryVisitOfTheHomeScreenShowsTheIconsAndTheirLinks) {
+    Put(kIconsXml, IconsXml({"/a.png", "/b.png", "/c.png", "/d.png"}));
+    Put("/c.png", Png(13));
+    Put("/d.png", Png(14));
+    App app(Options());
+    ReachHome(app);
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        EXPECT_THAT(IconWidths(), ElementsAre(11, 12, 13, 14));
+        app.Try("tap ClosePromotion");
+        app.Tap("OtherApp:4");
+        EXPECT_EQ(app.Logged("Opening link: https://example.org/?id=a&referrer="), visit);
+        TapPastAds(app, "Play");
+        app.TapWhenReady("Back");
+        app.WaitFor("scene", "FirstScene");
+        app.Step(0.1);
+    }
+}
+
 TEST_F(RealSite, AStartWithNoNetworkShowsTheCachedIcons) {
     RunEarlier();
     App app(Options());

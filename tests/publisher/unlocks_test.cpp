@@ -77,6 +77,29 @@ TEST(Unlocks, WithTheNetworkOffAPopupSaysSoAndUnlocksFromBeforeTheResetDoNotCoun
     EXPECT_EQ(app.Logged("Reward Ad"), 0);
 }
 
+TEST(Unlocks, AVideoThatFailedToLoadIsFetchedAgainOnRequestAndWhenTheNetworkIsBackButNeverInAStorm) {
+    App app;
+    OpenSnowBoards(app);
+    app.Do("network off");
+    WatchAd(app, "Lock:SnowTheme_RandomSnakes", 4.8);
+    const int requests = app.Logged("Ad request: rewarded");
+    app.Step(60);
+    EXPECT_EQ(app.Logged("Ad request: rewarded"), requests);
+    for (int tap = 1; tap <= 2; ++tap) {
+        app.Tap("Lock:SnowTheme_Snakes");
+        EXPECT_EQ(app.State()["popup"], "RewardAdNotLoaded");
+        app.Tap("Ok");
+        app.Step(1);
+        EXPECT_EQ(app.Logged("Ad request: rewarded"), requests + tap);
+    }
+
+    app.Do("network on");
+    app.Step(0.5);
+    app.Tap("Lock:SnowTheme_Snakes");
+    EXPECT_EQ(app.State()["popup"], nullptr);
+    EXPECT_TRUE(app.CanTap("CloseAd")) << "the video shows";
+}
+
 TEST(Unlocks, SharingUnlocksTheMegaBoardAndADismissalDoesNot) {
     App app;
     OpenBoards(app);

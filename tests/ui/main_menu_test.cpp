@@ -152,6 +152,30 @@ TEST(MainMenu, TheSettingsMuteMusicAndEffectsApartAndFoldAwayOnATapElsewhere) {
     EXPECT_TRUE(app.CanTap("Sound"));
 }
 
+TEST(MainMenu, SwitchesTurnedOffHoldFromTheFirstFrameOfTheNextLaunch) {
+    const TempFolder folder;
+    {
+        AppProcess app({.dataFolder = folder.Path()});
+        ReachMainMenu(app);
+        app.Tap("Settings");
+        app.Step(0.6);
+        app.Tap("Music");
+        app.Tap("Sound");
+    }
+    AppProcess app({.dataFolder = folder.Path()});
+    std::vector<std::string> heard;
+    const auto listen = [&](const std::string& command) {
+        const Json answer = app.Do(command);
+        for (const Json& clip : answer["state"]["sounds"]) heard.push_back(clip);
+    };
+    for (int frame = 0; frame < 240; ++frame) listen("step 0.0167");
+    listen("tap Play");
+    for (int tenth = 0; tenth < 50 && app.State()["screen"] != "MainMenu"; ++tenth) listen("step 0.1");
+    listen("step 1");
+    ASSERT_EQ(app.State()["screen"], "MainMenu");
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 /// The app as the host of a room with one guest, on the main menu.
 class MenuInRoom : public testing::Test {
 protected:

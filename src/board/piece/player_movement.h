@@ -9,7 +9,7 @@ class Player;
 /// Moves the piece onto one cell.
 class PlayerMovement final : public Component {
 public:
-    /// Seconds added to every step; the speed button makes it negative. It outlives the match.
+    /// Seconds added to every step; the speed button makes it negative for the rest of its match.
     static inline float speedChange = 0;
 
     /// Only the piece on turn moves. With no time to take, it is there at once.

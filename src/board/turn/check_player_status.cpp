@@ -4,6 +4,7 @@
 #include "board/obstacles/extra_turn.h"
 #include "board/obstacles/snake.h"
 #include "board/piece/player.h"
+#include "board/piece/player_movement.h"
 #include "board/turn/turn_rules.h"
 #include "board/turn/turn_states.h"
 #include "core/locator.h"
@@ -15,6 +16,8 @@ void CheckPlayerStatus::ClearMatchFlags() {
     gameCompleted = gameOver = false;
     Snake::SnakeBit = ExtraTurn::PowerUpPicked = false;
     GameHud::RewardedSix = false;
+    // Every match's speed button begins locked and at the normal speed.
+    PlayerMovement::speedChange = 0;
 }
 
 bool CheckPlayerStatus::TakeRepeat(int roll) {

@@ -64,6 +64,9 @@ void AdMobAdLoader::OnCreate() {
 void AdMobAdLoader::OnUpdate() {
     // No ad touches the music, so there is nothing to restore.
     if (std::exchange(interstitialAdClosed, false)) Log("music on");
+    // A video that failed to load offline is fetched again as soon as the network is back, and not before.
+    const bool wasReachable = std::exchange(wasReachable_, Platform().IsReachable());
+    if (wasReachable_ && !wasReachable && rewardBasedVideo && !rewardAdLoaded) RequestRewardBasedVideoAd();
 }
 
 void AdMobAdLoader::InitializeAds() {
@@ -204,7 +207,10 @@ void AdMobAdLoader::RequestRewardBasedVideoAd() {
 void AdMobAdLoader::ShowRewardBasedVideoAd() {
     if (!rewardBasedVideo || !rewardBasedVideo->IsLoaded()) {
         Locator::UiService->ShowPopup(PopupType::RewardAdNotLoaded);
-        return OnRewardAdFailedToLoad.Raise();
+        OnRewardAdFailedToLoad.Raise();
+        // The popup asks to try again shortly, so a load that failed is tried again now: once for each
+        // tap, which is no storm while offline.
+        return RequestRewardBasedVideoAd();
     }
     InitFlurry::LogFlurry("Reward Ad", "Started", RewardAdCheck::themeName);
     rewardAdCompleted = false;

@@ -77,7 +77,8 @@ public:
     static void ShowInterstitialAd() { Show(interstitialKind_); }
     static void ShowExitInterstitialAd() { Show(exitInterstitialKind_); }
     static void ShowImageInterstitialAd() { Show(imageInterstitialKind_); }
-    /// With none loaded it opens the popup that says so, and raises OnRewardAdFailedToLoad.
+    /// With none loaded it opens the popup that says so, raises OnRewardAdFailedToLoad, and requests one
+    /// unless a request is on its way.
     static void ShowRewardBasedVideoAd();
 
     static bool CanShowAd();
@@ -127,6 +128,8 @@ private:
     static inline Handle<AdMobAdLoader> _instance;
     /// A rewarded request is being set up.
     static inline bool _rewardAdRequested = false;
+    /// As of the last frame.
+    static inline bool wasReachable_ = true;
 };
 
 }  // namespace pellamora

@@ -44,8 +44,9 @@ Routine MoreAppsThumb::Display() {
 
     DefaultThumb = false;
     for (int index = 0; index < std::min<int>(std::ssize(icons_), kHolders); ++index) {
-        Sprite picture;
-        co_await FetchPicture(icons_[index].buttonDownloadLink, &picture);
+        // A picture in the cache is placed in this frame, so that a later visit never shows empty holders.
+        Sprite picture = CachedPicture(icons_[index].buttonDownloadLink);
+        if (!picture) co_await FetchPicture(icons_[index].buttonDownloadLink, &picture);
         // The icons stay due, for the next visit.
         if (!HomeScreen::Instance) co_return;
 
@@ -55,18 +56,20 @@ Routine MoreAppsThumb::Display() {
                                     [link] { OpenLink(link); });
         if (picture && index == kHolders - 1) DefaultThumb = true;
     }
+    // They stay due as well: each home screen is new, and its holders hold only the built-in icons.
     HomeScreen::moreAppsLoaded = true;
-    displayThumbs_ = false;
+}
+
+Sprite MoreAppsThumb::CachedPicture(const std::string& link) const {
+    const std::optional<Path> file = FileIn(localMoreAppsPath / "SaveImages", FileNameOf(link));
+    return file ? ReadPicture(*file) : Sprite();
 }
 
 Routine MoreAppsThumb::FetchPicture(std::string link, Sprite* picture) {
-    const std::optional<Path> file = FileIn(localMoreAppsPath / "SaveImages", FileNameOf(link));
-    if (file) *picture = ReadPicture(*file);
-    if (*picture) co_return;
-
     device::Download download;
     co_await Fetch(link, kPictureLimits, &download);
     *picture = DecodePicture(download.bytes);
+    const std::optional<Path> file = FileIn(localMoreAppsPath / "SaveImages", FileNameOf(link));
     if (*picture && file) Save(*file, picture->EncodePng());
 }
 

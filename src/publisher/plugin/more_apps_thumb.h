@@ -4,7 +4,7 @@
 
 namespace pellamora::WendralPlugin {
 
-/// Puts the icons of the maker's other apps on the home screen, once in a run.
+/// Puts the icons of the maker's other apps on the home screen, on every visit.
 class MoreAppsThumb final : public MoreAppsController {
 public:
     /// All four icons have downloaded pictures, so the home screen's built-in links are off.
@@ -23,10 +23,12 @@ public:
 private:
     void ReadEntries(std::string_view xml) override;
     Routine Display();
+    /// Empty when the cache has none.
+    Sprite CachedPicture(const std::string& link) const;
     Routine FetchPicture(std::string link, Sprite* picture);
 
     std::vector<XmlContent> icons_;
-    /// The icons are read, and not yet placed.
+    /// The icons have been read.
     bool displayThumbs_ = false;
     RoutineHandle display_;
 };

@@ -2,11 +2,13 @@
 
 #include "core/locator.h"
 #include "engine/storage/data_node.h"
+#include "engine/storage/preferences.h"
 
 namespace pellamora {
 namespace {
 
 constexpr std::string_view kTurnOn = "turnon";
+constexpr std::string_view kTurnOff = "turnoff";
 constexpr float kFadeIntoMatchSeconds = 1.5f;
 constexpr float kFadeIntoMenuSeconds = 0.01f;
 
@@ -37,6 +39,11 @@ std::string_view TuneOfBoard(std::string_view board) {
     return {};
 }
 
+/// As the main menu will apply it: on until the switches have been given their first values.
+bool IsSwitchedOn(std::string_view key) {
+    return Prefs().GetInt("FirstPlay_SoundSettings") == 0 || Prefs().GetInt(key) == 1;
+}
+
 }  // namespace
 
 AudioManager::AudioManager() : allSounds_(LoadTables()) {}
@@ -50,6 +57,13 @@ void AudioManager::OnCreate() {
         for (Sound& sound : table) {
             sound.source = Object().Add<AudioSource>(sound.clip);
             sound.source->loop = sound.loop;
+        }
+    }
+    // The main menu applies the switches again each time it opens, but they hold from the first note.
+    MusicOnOff(IsSwitchedOn("isMusicOn") ? kTurnOn : kTurnOff);
+    SoundOnOff(IsSwitchedOn("isSoundOn") ? kTurnOn : kTurnOff);
+    for (const std::vector<Sound>& table : allSounds_) {
+        for (const Sound& sound : table) {
             if (sound.playOnAwake) sound.source->Play();
         }
     }

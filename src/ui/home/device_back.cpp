@@ -27,7 +27,7 @@ bool BackInMatch() {
     }
     if (!Scenes().Find("victory GameOverBg(Clone)")) return false;
     Locator::UiService->Reset();
-    PopupQuitMatch::fromQuit = true;
+    PopupQuitMatch::LeftMatch();
     if (Locator::NetworkService->IsJoinedToRoom()) Locator::NetworkService->LeaveRoom(true);
     Scenes().Load("Menu");
     return true;

@@ -144,7 +144,7 @@ void PopupGameOver::OnUpdate() {
 }
 
 void PopupGameOver::OnClick_Ok() {
-    PopupQuitMatch::fromQuit = true;
+    PopupQuitMatch::LeftMatch();
     OnClick_Home();
 }
 

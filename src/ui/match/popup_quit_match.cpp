@@ -22,6 +22,10 @@ void HideExitPanel() {
 
 }  // namespace
 
+void PopupQuitMatch::LeftMatch() {
+    if (Locator::GameSettings->GameMode != GameMode::PLAY_WITH_FRIENDS) fromQuit = true;
+}
+
 void PopupQuitMatch::ShowPopup() {
     Popup::ShowPopup();
     if (Native_Panel) Native_Panel->SetActive(false);
@@ -30,7 +34,7 @@ void PopupQuitMatch::ShowPopup() {
 void PopupQuitMatch::OnClick_Ok() {
     if (Scenes().Active().Name() == "FirstScene") return Platform().Quit();
     AudioManager::instance->StopAllSounds();
-    if (Locator::GameSettings->GameMode != GameMode::PLAY_WITH_FRIENDS) fromQuit = true;
+    LeftMatch();
     Locator::UiService->Reset();
     if (Locator::NetworkService->IsJoinedToRoom()) Locator::NetworkService->LeaveRoom(true);
     Scenes().Load("Menu");

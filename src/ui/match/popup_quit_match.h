@@ -9,6 +9,9 @@ class PopupQuitMatch final : public Popup {
 public:
     /// A match was left, so the menu opens on the choice of a board.
     static inline bool fromQuit = false;
+    /// Sets fromQuit, except in a friends' room: that room is gone once left, and its boards would lead
+    /// to a waiting room with nobody to wait for.
+    static void LeftMatch();
 
     Handle<GameObject> Native_Panel;
 

@@ -245,6 +245,9 @@ TEST_F(FriendsLobby, TheFirstScreenWaitsOutALostNetworkAndAnOutdatedBuildGetsNoR
     Settle();
     EXPECT_TRUE(Shows("New version!"));
     EXPECT_EQ(app.State()["room"], nullptr);
+    std::vector<std::string> reachable = app.ControlIds();
+    std::erase(reachable, "NativeAd");
+    EXPECT_THAT(reachable, testing::UnorderedElementsAre("Yes", "No")) << "the screen behind the panel";
     app.Tap("Yes");
     EXPECT_EQ(app.Logged("store/android/pellamora"), 1);
     EXPECT_EQ(Screen(), "MainMenu");

@@ -47,6 +47,26 @@ TEST_F(RewardButtons, AWatchedAdUnlocksTheSpeedSwitchForOneMatch) {
     EXPECT_EQ(AdMobAdLoader::OnRewardAdFailedToLoad.SubscriberCount(), 0);
 }
 
+TEST_F(RewardButtons, TheSpeedBoughtForAMatchEndsWithIt) {
+    UnlockAllBoards(app);
+    WatchAd("Speed");
+    app.Tap("Speed");
+    ASSERT_LT(PlayerMovement::speedChange, 0);
+
+    app.Back();
+    app.Tap("Yes");
+    app.WaitFor("screen", "LevelSelection");
+    ChooseBoard(app, "JungleTheme");
+    TapPastAds(app, "Players:2");
+    TapPastAds(app, "Start");
+    app.WaitFor("scene", "Gameplay");
+    app.WaitFor("screen", nullptr);
+    EXPECT_TRUE(app.CanTap("Speed"));
+    EXPECT_EQ(Scenes().Find("Unlocked"), nullptr);
+    EXPECT_EQ(Scenes().Find("Fast"), nullptr);
+    EXPECT_EQ(PlayerMovement::speedChange, 0) << "the pieces walk as the button shows";
+}
+
 TEST_F(RewardButtons, AWatchedAdRollsASixAtOnceAndTheButtonRestsForATurn) {
     WatchAd("Six");
     app.Step(0.2);

@@ -77,6 +77,8 @@ GameObject& Half(GameObject& panel, CreateOrJoinUi& screen, CreateOrJoinUi::Half
 
 GameObject& UpdatePanel(CreateOrJoinUi& screen) {
     return screen.Object().AddChild("PanelNewUpdate", [&screen](GameObject& root) {
+        // Below the screen's canvas it keeps its own rectangle, which must cover the screen to take its taps.
+        root.transform = Fill();
         GameObject& panel = Notice(root, Tr("New version!"), kGreen, "online/update",
                                    Tr("Please update Pellamora to play with friends."), {layer::Screen, 1});
         TextButton(panel, "No", Tr("Not now"), "", NoticeButton(-220, 300), kOrange)
