@@ -14,6 +14,7 @@
 #include "ui/kit/place.h"
 #include "ui/match/match_theme.h"
 #include "ui/text/localization.h"
+#include "ui/text/names.h"
 
 namespace pellamora {
 namespace {
@@ -46,7 +47,7 @@ void PlayerHud::Initialize(pellamora::Player& player, int playerid) {
 }
 
 void PlayerHud::SetPlayerName(std::string playerName) {
-    nameText->text = std::move(playerName);
+    nameText->text = PlateName(playerName);
 }
 
 void PlayerHud::SetHudPosition(int corner) {
