@@ -91,7 +91,7 @@ void SetFontFamilies(std::string families) {
 }
 
 std::string Abridged(std::string_view text, std::size_t characters) {
-    const std::string valid = ValidUtf8(std::string(text));
+    std::string valid = ValidUtf8(std::string(text));
     const auto length = static_cast<std::size_t>(g_utf8_strlen(valid.data(), -1));
     if (length <= characters) return valid;
     // A cut may only fall where a caret could stand: not inside a cluster of a letter and its marks.
@@ -101,8 +101,8 @@ std::string Abridged(std::string_view text, std::size_t characters) {
     std::size_t cut = characters;
     while (cut > 0 && !breaks[cut].is_cursor_position) --cut;
     while (cut > 0 && breaks[cut - 1].is_white) --cut;
-    const char* end = g_utf8_offset_to_pointer(valid.data(), static_cast<glong>(cut));
-    return std::string(valid.data(), end) + "\u2026";
+    valid.resize(g_utf8_offset_to_pointer(valid.data(), static_cast<glong>(cut)) - valid.data());
+    return valid + "\u2026";
 }
 
 class TextBlock::Layout final : public Picture {

@@ -7,7 +7,8 @@
 
 namespace pellamora {
 
-void GameOverBg::Initailze(std::string playerLeftName, std::string_view mapName, AvatarColor avatarColor) {
+void GameOverBg::Initailze(std::string_view playerLeftName, std::string_view mapName,
+                           AvatarColor avatarColor) {
     const bool won = IsGameCompleted == "true";
     panelBg->SetActive(true);
     title->text = Tr(won ? "Winner!" : "Match Ended!");

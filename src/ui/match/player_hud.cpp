@@ -46,7 +46,7 @@ void PlayerHud::Initialize(pellamora::Player& player, int playerid) {
     OtherAdjustments();
 }
 
-void PlayerHud::SetPlayerName(std::string playerName) {
+void PlayerHud::SetPlayerName(std::string_view playerName) {
     nameText->text = PlateName(playerName);
 }
 
