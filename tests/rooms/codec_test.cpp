@@ -36,8 +36,8 @@ TEST(Codec, CarriesEveryTypeUnchangedAndNoPartOfAMessagePassesForOne) {
 
 // The examples of docs/wire-protocol.md, which other clients are written from.
 TEST(Codec, WritesTheDocumentedBytes) {
-    EXPECT_EQ(Encode(request::Hello{1, Role::Player, "0.1"}),
-              "\x00\x02\x00\x03"
+    EXPECT_EQ(Encode(request::Hello{2, Role::Player, "0.1"}),
+              "\x00\x04\x00\x03"
               "0.1\x00"s);
     EXPECT_EQ(Encode(request::JoinRoom{"Ann", "4711"}),
               "\x03\x03"
@@ -45,7 +45,8 @@ TEST(Codec, WritesTheDocumentedBytes) {
               "4711"s);
     EXPECT_EQ(Encode(request::RaiseEvent{1, Receivers::Listed, {1, 2}, Table{{"move", 6}}}),
               "\x07\x01\x03\x02\x02\x04\x09\x01\x04move\x03\x0c"s);
-    EXPECT_EQ(Encode(notice::Event{9, 2, List{-200, "Hi"}}), "\x09\x09\x04\x08\x02\x03\x8f\x03\x05\x02Hi"s);
+    EXPECT_EQ(Encode(notice::Event{9, 2, List{-200, "Hi"}, true}),
+              "\x09\x09\x04\x08\x02\x03\x8f\x03\x05\x02Hi\x01"s);
 }
 
 TEST(Codec, RefusesMalformedRequests) {

@@ -101,6 +101,23 @@ TEST_F(RoomRules, EventsReachTheirReceiversInTheRoomOnly) {
     EXPECT_EQ(stranger.Heard(), Lines{});
 }
 
+TEST_F(RoomRules, AnEventSaysWhetherEveryActivePlayerWasSentIt) {
+    auto [ann, bob, cy] = RoomOfThree({.playerTtlMs = 20'000});
+    const auto isToAll = [&](const std::function<void()>& raise) {
+        raise();
+        Settle();
+        return ann.events.back().toAll;
+    };
+    EXPECT_FALSE(isToAll([&] { bob.RaiseEvent(1, {}, Receivers::Others); }));
+    EXPECT_TRUE(isToAll([&] { bob.RaiseEvent(1, {}, Receivers::All); }));
+    EXPECT_FALSE(isToAll([&] { bob.RaiseEvent(1, {}, Receivers::Master); }));
+    EXPECT_FALSE(isToAll([&] { bob.RaiseEventFor({1, 3}, 1, {}); }));
+    EXPECT_TRUE(isToAll([&] { bob.RaiseEventFor({3, 1, 2}, 1, {}); }));
+    Drop(cy);
+    Settle();
+    EXPECT_TRUE(isToAll([&] { bob.RaiseEventFor({1, 2}, 1, {}); })) << "one who is away is sent nothing";
+}
+
 TEST_F(RoomRules, PropertyWritesAreReportedToAllEvenWhenNothingChanges) {
     auto [ann, bob, cy] = RoomOfThree({.properties = {{"Turn", 1}, {"old", true}}});
     ann.SetRoomProperties({{"Turn", 1}, {"old", Value()}});

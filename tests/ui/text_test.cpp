@@ -9,6 +9,7 @@
 #include "support/engine/engine_test.h"
 #include "ui/kit/widgets.h"
 #include "ui/text/localization.h"
+#include "ui/text/names.h"
 
 namespace pellamora {
 namespace {
@@ -71,6 +72,27 @@ TEST_F(LocalizationTest, EveryLabelHasAllSixLanguagesAndEveryTextTheCodeNamesHas
     const std::set<std::string> named = TextsNamedInTheCode();
     EXPECT_GT(named.size(), 50u) << "the search of the code found almost nothing";
     for (const std::string& key : named) EXPECT_TRUE(known.contains(key)) << "no entry for \"" << key << "\"";
+}
+
+}  // namespace
+}  // namespace pellamora
+
+namespace pellamora {
+namespace {
+
+TEST(PlateName, CutsPastTheNameLimitWithAnEllipsisAndNeverInsideALetter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Mina", "Mina"},
+        {"Bartholomew1", "Bartholomew1"},
+        {"Bartholomew Maximilian", "Bartholomew\u2026"},
+        {"Bartholomewe\u0301 Maximilian", "Bartholomew\u2026"},
+        {"علي عليّ عليّ", "علي عليّ عل\u2026"},
+        {"پرستو سادات حسینی", "پرستو سادات\u2026"},
+        {"👨‍👩‍👧‍👦👨‍👩‍👧‍👦", "👨‍👩‍👧‍👦\u2026"},
+        {"Ann\nMarie", "AnnMarie"},
+        {"\xff", ""},
+    };
+    for (const auto& [name, shown] : cases) EXPECT_EQ(PlateName(name), shown) << name;
 }
 
 }  // namespace

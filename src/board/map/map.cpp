@@ -89,6 +89,15 @@ void Map::RandomObstacles(const std::vector<int>& randomArr) {
     }
 }
 
+std::vector<int> Map::HiddenSnakes() const {
+    std::vector<int> places;
+    for (int place = 0; place < ObstacleCount(); ++place) {
+        const GameObject& obstacle = moveToObstacles_[place]->transform();
+        if (obstacle.tag == kSnakeTag && !obstacle.IsActive()) places.push_back(place);
+    }
+    return places;
+}
+
 void Map::ShowSnake(IMoveToObstacle& snake, bool shown) {
     IBlock& head = GetBlock(snake.StartBlockIndex());
     if (head.BlockTransform().ChildCount() > 0 || snake.transform().IsActive() == shown) return;

@@ -41,6 +41,8 @@ public:
     std::vector<int> RandomObstaclesArrayGenerator() const;
     /// Hides the listed snakes and shows the others, except those with a piece on their head.
     void RandomObstacles(const std::vector<int>& randomArr);
+    /// The places of the snakes that are hidden now, for RandomObstacles.
+    std::vector<int> HiddenSnakes() const;
 
     // Without a banner, the view need not reach as far below the start.
     void OnGameComponentsLoaded();

@@ -90,6 +90,21 @@ void SetFontFamilies(std::string families) {
     FontFamilies() = std::move(families);
 }
 
+std::string Abridged(std::string_view text, std::size_t characters) {
+    std::string valid = ValidUtf8(std::string(text));
+    const auto length = static_cast<std::size_t>(g_utf8_strlen(valid.data(), -1));
+    if (length <= characters) return valid;
+    // A cut may only fall where a caret could stand: not inside a cluster of a letter and its marks.
+    std::vector<PangoLogAttr> breaks(length + 1);
+    pango_get_log_attrs(valid.data(), static_cast<int>(valid.size()), -1, pango_language_get_default(),
+                        breaks.data(), static_cast<int>(breaks.size()));
+    std::size_t cut = characters;
+    while (cut > 0 && !breaks[cut].is_cursor_position) --cut;
+    while (cut > 0 && breaks[cut - 1].is_white) --cut;
+    valid.resize(g_utf8_offset_to_pointer(valid.data(), static_cast<glong>(cut)) - valid.data());
+    return valid + "\u2026";
+}
+
 class TextBlock::Layout final : public Picture {
 public:
     Layout(const std::string& text, const TextStyle& style, Vec2 box, const std::vector<Sprite>& sprites)

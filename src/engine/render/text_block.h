@@ -32,6 +32,10 @@ struct TextStyle {
 /// The faces that texts laid out from now on use, first choice first, comma-separated.
 void SetFontFamilies(std::string families);
 
+/// `text` if it has at most `characters` (code points); else as much of it as that, never parting a letter
+/// from its marks, and an ellipsis for the rest, which lands at the end in either direction.
+std::string Abridged(std::string_view text, std::size_t characters);
+
 /// A text in any script and direction, shaped and laid out. It is always plain text, except that with
 /// `inlineSprites` the tag <sprite index=N> shows the Nth of them.
 class TextBlock {

@@ -6,6 +6,7 @@
 #include "online/service/room_client.h"
 #include "ui/framework/ui_service.h"
 #include "ui/match/player_hud.h"
+#include "ui/text/names.h"
 #include "ui/text/string_table.h"
 
 namespace pellamora {
@@ -43,7 +44,7 @@ void EnterWaitingRoomAsGuest() {
 }
 
 std::string ShownName(const std::string& nickname) {
-    return nickname.empty() ? Tr("Player") : nickname;
+    return nickname.empty() ? Tr("Player") : PlateName(nickname);
 }
 
 }  // namespace pellamora

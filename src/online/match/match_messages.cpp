@@ -14,6 +14,7 @@ constexpr const char* kMoveKey = "move";
 constexpr const char* kCountKey = "Count";
 constexpr const char* kSnakesKey = "RndSnkArr";
 constexpr const char* kUsedKey = "UsedArr";
+constexpr const char* kNotToAll = "it was not sent to every player";
 /// Far above any limit, and far from overflowing when it is counted on.
 constexpr int kMostSkippedTurns = 255;
 
@@ -56,9 +57,11 @@ rooms::Table WriteMove(int turn, int roll) {
     return {{kTurnKey, turn}, {kMoveKey, roll}};
 }
 
-Checked<int> ReadMove(const rooms::Value& content, int sender, OpenTurn turn) {
-    if (!IsWithin(content.Get<int>(kTurnKey), sender, sender)) return {.refusal = "it names another turn"};
-    return CheckRoll(content.Get<int>(kMoveKey), sender, turn);
+Checked<int> ReadMove(const rooms::Value& content, Delivery delivery, OpenTurn turn) {
+    if (!delivery.toAll) return {.refusal = kNotToAll};
+    if (!IsWithin(content.Get<int>(kTurnKey), delivery.sender, delivery.sender))
+        return {.refusal = "it names another turn"};
+    return CheckRoll(content.Get<int>(kMoveKey), delivery.sender, turn);
 }
 
 bool Snapshot::Includes(int mover) const {
@@ -83,8 +86,10 @@ rooms::Table WriteSnapshot(const Snapshot& snapshot) {
     return table;
 }
 
-Checked<Snapshot> ReadSnapshot(const rooms::Value& content, bool isFromMaster, const BoardLimits& board) {
+Checked<Snapshot> ReadSnapshot(const rooms::Value& content, bool isFromMaster, bool toAll,
+                               const BoardLimits& board) {
     if (!isFromMaster) return {.refusal = "that is not the master"};
+    if (!toAll) return {.refusal = kNotToAll};
     const int* count = content.Get<int>(kCountKey);
     if (!IsWithin(count, 0, rooms::kMaxPlayers)) return {.refusal = "it has no count of pieces"};
 

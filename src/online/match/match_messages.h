@@ -29,8 +29,15 @@ struct OpenTurn {
 /// Only the player in turn rolls, once, from 1 to 6. A null `roll` was of another type.
 Checked<int> CheckRoll(const int* roll, int sender, OpenTurn turn);
 
+/// How a message reached us. What every screen must show alike counts only if the room gave it to everyone:
+/// else a player could tell each of the others another roll.
+struct Delivery {
+    int sender = 0;
+    bool toAll = false;
+};
+
 rooms::Table WriteMove(int turn, int roll);
-Checked<int> ReadMove(const rooms::Value& content, int sender, OpenTurn turn);
+Checked<int> ReadMove(const rooms::Value& content, Delivery delivery, OpenTurn turn);
 
 /// The board between two turns, as the master sees it.
 struct Snapshot {
@@ -60,6 +67,7 @@ struct BoardLimits {
 bool AreObstaclePlaces(const std::vector<int>& places, const BoardLimits& board);
 
 rooms::Table WriteSnapshot(const Snapshot& snapshot);
-Checked<Snapshot> ReadSnapshot(const rooms::Value& content, bool isFromMaster, const BoardLimits& board);
+Checked<Snapshot> ReadSnapshot(const rooms::Value& content, bool isFromMaster, bool toAll,
+                               const BoardLimits& board);
 
 }  // namespace pellamora

@@ -34,13 +34,15 @@ BoardLimits LimitsOfBoard() {
     return {MatchMap().MapData.WinningBlockNumber, MatchMap().ObstacleCount(), RedrawsSnakes()};
 }
 
-Snapshot TakeSnapshot() {
+Snapshot TakeSnapshot(bool redrawSnakes) {
     Snapshot snapshot{.usedObstacles = MatchMap().UsedObstacles()};
     for (const Handle<Player>& piece : Locator::PlayerService->PlayerList) {
         const PlayerData& data = piece->PlayerData;
         snapshot.pieces.push_back({data.PlayerId, data.CurrentBlockNumber, data.SkippedTurns});
     }
-    if (RedrawsSnakes()) snapshot.hiddenSnakes = MatchMap().RandomObstaclesArrayGenerator();
+    if (RedrawsSnakes())
+        snapshot.hiddenSnakes =
+            redrawSnakes ? MatchMap().RandomObstaclesArrayGenerator() : MatchMap().HiddenSnakes();
     return snapshot;
 }
 

@@ -16,8 +16,8 @@ void RemovePiece(Player& piece);
 
 /// The board must be loaded.
 BoardLimits LimitsOfBoard();
-/// Draws new snakes for it, where the board does that.
-Snapshot TakeSnapshot();
+/// On a board that changes its snakes, `redrawSnakes` draws new ones for the next turn; else they stay.
+Snapshot TakeSnapshot(bool redrawSnakes = true);
 /// No piece may be under way.
 void ApplySnapshot(const Snapshot& snapshot);
 

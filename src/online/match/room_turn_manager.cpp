@@ -91,12 +91,13 @@ void RoomTurnManager::SendMove(int move) {
         RoomClient().SetPlayerProperties(RoomClient().LocalActorNumber(), {{kMissedMoveKey, content}});
 }
 
-void RoomTurnManager::ProcessOnEvent(std::uint8_t eventCode, const rooms::Value& content, int senderId) {
+void RoomTurnManager::ProcessOnEvent(std::uint8_t eventCode, const rooms::Value& content, int senderId,
+                                     bool toAll) {
     const auto room = RoomClient().CurrentRoom();
     const rooms::Player* sender = room ? room->FindPlayer(senderId) : nullptr;
     if (!sender || eventCode != EvMove + TurnManagerEventOffset) return;
 
-    const Checked<int> move = ReadMove(content, senderId, {Turn(), isPlayed_});
+    const Checked<int> move = ReadMove(content, {senderId, toAll}, {Turn(), isPlayed_});
     if (!move.value) return LogIgnored("a move", senderId, move.refusal);
     CloseTurn();
     TurnManagerListener->OnPlayerMove(*sender, senderId, *move.value);
@@ -111,7 +112,7 @@ void RoomTurnManager::OnRoomPropertiesChanged(const rooms::Table& changes) {
 void RoomTurnManager::OnPlayerPropertiesChanged(const rooms::Player& player, const rooms::Table& changes) {
     const auto missed = changes.find(kMissedMoveKey);
     if (missed != changes.end() && !isPlayed_)
-        ProcessOnEvent(EvMove + TurnManagerEventOffset, missed->second, player.actorNumber);
+        ProcessOnEvent(EvMove + TurnManagerEventOffset, missed->second, player.actorNumber, /*toAll=*/true);
 }
 
 }  // namespace pellamora

@@ -57,7 +57,8 @@ public:
     std::vector<int> Players() const;
 
     void SendMove(int move);
-    void ProcessOnEvent(std::uint8_t eventCode, const rooms::Value& content, int senderId);
+    /// `toAll`: the room gave it to every player, as it does a player's properties.
+    void ProcessOnEvent(std::uint8_t eventCode, const rooms::Value& content, int senderId, bool toAll);
 
 protected:
     void OnEnable() override;
@@ -66,7 +67,7 @@ protected:
 
 private:
     void OnEvent(const rooms::Event& event) override {
-        ProcessOnEvent(event.code, event.content, event.sender);
+        ProcessOnEvent(event.code, event.content, event.sender, event.toAll);
     }
     void OnRoomPropertiesChanged(const rooms::Table& changes) override;
     void OnPlayerPropertiesChanged(const rooms::Player& player, const rooms::Table& changes) override;

@@ -87,8 +87,8 @@ void TurnManager::BeginOwedTurn() {
     roomTurnManager_->BeginTurn(*owedRepeat_);
 }
 
-void TurnManager::EndTurn() {
-    RoomClient().RaiseEvent(CodeOf(NetworkEvent::ON_TURN_END), WriteSnapshot(TakeSnapshot()),
+void TurnManager::EndTurn(bool redrawSnakes) {
+    RoomClient().RaiseEvent(CodeOf(NetworkEvent::ON_TURN_END), WriteSnapshot(TakeSnapshot(redrawSnakes)),
                             rooms::Receivers::All);
 }
 
@@ -145,8 +145,8 @@ void TurnManager::CountSkip(int turn) {
 
 void TurnManager::OnGameComplete(Player& winner) {
     playback_.Clear();
-    // For those who are too far behind to play the winning move.
-    if (RoomClient().IsMasterClient()) EndTurn();
+    // For those who are too far behind to play the winning move, with the snakes that the others end on.
+    if (RoomClient().IsMasterClient()) EndTurn(/*redrawSnakes=*/false);
     EndWithWinner(winner);
 }
 
@@ -157,7 +157,7 @@ void TurnManager::OnEvent(const rooms::Event& event) {
         return;
     const auto room = RoomClient().CurrentRoom();
     const Checked<Snapshot> read =
-        ReadSnapshot(event.content, room && event.sender == room->masterActor, LimitsOfBoard());
+        ReadSnapshot(event.content, room && event.sender == room->masterActor, event.toAll, LimitsOfBoard());
     if (!read.value) return LogIgnored("a snapshot", event.sender, read.refusal);
 
     roomTurnManager_->CloseTurn();

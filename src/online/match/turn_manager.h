@@ -56,7 +56,8 @@ private:
     void OnGameStart();
     void OnDiceButtonClicked();
     void BeginOwedTurn();
-    void EndTurn();
+    /// Sends the snapshot; `redrawSnakes` is false for the last, which is the board that everyone ends on.
+    void EndTurn(bool redrawSnakes = true);
     void CheckForGameStart();
     void CheckForDisconnects();
     void CheckForGameOver();

@@ -364,7 +364,7 @@ void Client::Apply(Room& room, notice::PlayerLeft& left) {
 }
 
 void Client::Apply(Room&, notice::Event& event) {
-    Notify(&Listener::OnEvent, Event{event.code, event.sender, std::move(event.content)});
+    Notify(&Listener::OnEvent, Event{event.code, event.sender, std::move(event.content), event.toAll});
 }
 
 void Client::Apply(Room& room, notice::RoomProperties& written) {

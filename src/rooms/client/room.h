@@ -46,6 +46,9 @@ struct Event {
     std::uint8_t code = 0;
     int sender = kNoActor;  // stamped by the server
     Value content;
+    // The server sent it to every active player, the sender included. Without that, a player could tell
+    // each of the others something else.
+    bool toAll = true;
 };
 
 // Raised on every client, the newcomer's included, when a player joins or rejoins; the sender is that player.

@@ -10,7 +10,7 @@ namespace rooms {
 // A span, or a reading of some steady clock.
 using Millis = std::chrono::milliseconds;
 
-inline constexpr int kProtocolVersion = 1;
+inline constexpr int kProtocolVersion = 2;
 
 inline constexpr std::size_t kMaxRequestBytes = std::size_t{16} * 1024;
 // Room for the sender that the server stamps on a request of the full size.

@@ -206,6 +206,8 @@ struct Event {
     std::uint8_t code = 0;
     int sender = 0;
     Value content;
+    // Every active player of the room was sent it, the sender included.
+    bool toAll = false;
 };
 struct RoomProperties {
     Table changes;

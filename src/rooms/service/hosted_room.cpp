@@ -175,9 +175,14 @@ std::optional<Millis> HostedRoom::NextExpiry() const {
 
 Error HostedRoom::Apply(int actor, request::RaiseEvent& request) {
     if (request.code >= kFirstReservedEventCode) return Error::InvalidArgument;
-    const std::string bytes = Encode(notice::Event{request.code, actor, std::move(request.content)});
+    const auto receives = [&](const Seat& seat) {
+        return seat.peer && Receives(seat.player.actor, request, actor, master_);
+    };
+    const bool toAll =
+        std::ranges::all_of(seats_, [&](const Seat& seat) { return !seat.peer || receives(seat); });
+    const std::string bytes = Encode(notice::Event{request.code, actor, std::move(request.content), toAll});
     for (const Seat& seat : seats_) {
-        if (seat.peer && Receives(seat.player.actor, request, actor, master_)) seat.outlet->Send(bytes);
+        if (receives(seat)) seat.outlet->Send(bytes);
     }
     return Error::None;
 }

@@ -24,7 +24,7 @@ public:
     Handle<Text> GameStatusText;
 
     /// The name and the colour count only for a match that ended early.
-    void Initailze(std::string playerLeftName, std::string_view mapName, AvatarColor avatarColor);
+    void Initailze(std::string_view playerLeftName, std::string_view mapName, AvatarColor avatarColor);
     void ShowStatus();
 };
 

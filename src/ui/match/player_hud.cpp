@@ -14,6 +14,7 @@
 #include "ui/kit/place.h"
 #include "ui/match/match_theme.h"
 #include "ui/text/localization.h"
+#include "ui/text/names.h"
 
 namespace pellamora {
 namespace {
@@ -45,8 +46,8 @@ void PlayerHud::Initialize(pellamora::Player& player, int playerid) {
     OtherAdjustments();
 }
 
-void PlayerHud::SetPlayerName(std::string playerName) {
-    nameText->text = std::move(playerName);
+void PlayerHud::SetPlayerName(std::string_view playerName) {
+    nameText->text = PlateName(playerName);
 }
 
 void PlayerHud::SetHudPosition(int corner) {

@@ -63,7 +63,7 @@ public:
 
     /// `playerid` is the seat index, 0 to 3, in a room, and the piece's id elsewhere.
     void Initialize(pellamora::Player& player, int playerid);
-    void SetPlayerName(std::string playerName);
+    void SetPlayerName(std::string_view playerName);
 
     void IndicateTurn();
     void StopIndicateTurn();

@@ -22,6 +22,7 @@
 #include "ui/match/game_over_bg.h"
 #include "ui/match/player_hud.h"
 #include "ui/match/popup_quit_match.h"
+#include "ui/text/names.h"
 
 namespace pellamora {
 namespace {
@@ -127,7 +128,7 @@ void PopupGameOver::ShowResult() {
     gameOver_ = Templates().Instantiate("GameOverBg").Get<GameOverBg>();
     gameOver_->PlayerColor = PlayerColor;
     gameOver_->IsGameCompleted = IsGameCompleted;
-    gameOver_->GameStatusText->text = GameStatusText;
+    gameOver_->GameStatusText->text = PlateName(GameStatusText);
     gameOver_->Initailze(player.PlayerName, mapName, player.AvatarColor);
 }
 

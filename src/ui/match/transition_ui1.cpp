@@ -6,6 +6,7 @@
 #include "core/locator.h"
 #include "engine/ui/text.h"
 #include "ui/match/match_theme.h"
+#include "ui/text/names.h"
 
 namespace pellamora {
 namespace {
@@ -57,7 +58,7 @@ Routine TransitionUi1::ShowPlayersJoined() {
         if (!playerList_[i] || plate.IsActiveInHierarchy()) continue;
         ChangeSprite(i);
         plate.SetActive(true);
-        plate.Child(0).Get<Text>()->text = playerList_[i]->PlayerData.PlayerName;
+        plate.Child(0).Get<Text>()->text = PlateName(playerList_[i]->PlayerData.PlayerName);
         co_await WaitSeconds(Rng().Range(3.0f, 6.0f));
     }
 }

@@ -6,6 +6,8 @@
 
 #include "app/flags.h"
 #include "drive/driver.h"
+#include "engine/storage/data_node.h"
+#include "rooms/client/websocket_transport.h"
 #include "support/app/road.h"
 #include "support/app/seats.h"
 
@@ -49,6 +51,11 @@ Table::Table(int players, const std::vector<std::string>& moreFlags) {
 }
 
 void Table::StartFriendsMatch(const std::string& board) {
+    GatherFriends(board);
+    StartGathered(static_cast<int>(seats_.size()));
+}
+
+void Table::GatherFriends(const std::string& board) {
     AppProcess& host = (*this)[0];
     TapPastAds(host, "Friends");
     TapWhenReady(0, "CreateRoom");
@@ -64,9 +71,27 @@ void Table::StartFriendsMatch(const std::string& board) {
         TapWhenReady(seat, "JoinRoom");
         StepUntil("the guest", [&] { return !guest.State()["room"].is_null(); });
     }
+}
+
+void Table::StartGathered(int players) {
     // A full room starts by itself.
-    if (seats_.size() < 4) TapWhenReady(0, "Start");
+    if (players < 4) TapWhenReady(0, "Start");
     WaitForTheBoard();
+}
+
+rooms::Client& Table::AddPeer(const std::string& nickname) {
+    std::ifstream file(fs::path(pellamora::DefaultAssetsFolder()) / "settings.toml");
+    const std::string settings{std::istreambuf_iterator<char>(file), {}};
+    const std::string version =
+        engine::DataNode::Parse(settings, "settings.toml")["server"]["game_version"].Text();
+    rooms::Client& peer = *peers_.emplace_back(std::make_unique<rooms::Client>(
+        std::make_unique<rooms::WebSocketTransport>(), server.Address(), version));
+    peer.SetNickname(nickname);
+    peer.Connect();
+    StepUntil("the peer's connection", [&] { return peer.IsConnectedAndReady(); });
+    peer.JoinRoom((*this)[0].State()["room"]);
+    StepUntil("the peer in the room", [&] { return peer.InRoom(); });
+    return peer;
 }
 
 void Table::StartPublicMatch(const std::string& board) {
@@ -97,7 +122,10 @@ void Table::StepAll() {
 }
 
 void Table::StepUntil(const std::string& what, const std::function<bool()>& isSo) {
-    StepSeatsUntil(seats_, kStepSeconds, kPatience, what, isSo);
+    StepSeatsUntil(seats_, kStepSeconds, kPatience, what, [&] {
+        for (const auto& peer : peers_) peer->Service();
+        return isSo();
+    });
 }
 
 std::string Table::DiceToTap(Seat& seat) {

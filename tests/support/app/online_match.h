@@ -27,6 +27,13 @@ public:
     /// Seat 0 creates the room, the others join by its code in order, and the match starts.
     void StartFriendsMatch(const std::string& board);
     void StartPublicMatch(const std::string& board);
+    /// The two halves of StartFriendsMatch, for a peer to join between them.
+    void GatherFriends(const std::string& board);
+    void StartGathered(int players);
+
+    /// A bare client of the test's own that joins seat 0's room under `nickname`, and is serviced at every
+    /// step. It speaks for a player whose app could send anything.
+    rooms::Client& AddPeer(const std::string& nickname);
 
     /// The app runs this many seconds for each one of the others. At 0 it is left alone.
     void SetSpeed(int seat, double speed) { seats_.at(seat).speed = speed; }
@@ -57,6 +64,7 @@ private:
     std::vector<Json> Boards() const;
 
     std::vector<Seat> seats_;
+    std::vector<std::unique_ptr<rooms::Client>> peers_;
 };
 
 }  // namespace testing_support

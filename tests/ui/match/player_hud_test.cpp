@@ -50,6 +50,22 @@ TEST(PlayerHud, FourPanelsTakeTheCornersAndLeaveEveryControlInReach) {
     EXPECT_FALSE(Hud(1).timerBar->Object().IsActive());
 }
 
+TEST(PlayerHud, ANameFromElsewhereFitsItsPlateAtAReadableSize) {
+    App app;
+    // As long as the server lets them be, in two scripts.
+    std::string persian;
+    while (persian.size() < 85) persian += "آذرخش ";
+    app.Do("pref string PLAYERNAME2 " + std::string(48, 'W') + std::string(48, 'i'));
+    app.Do("pref string PLAYERNAME3 " + persian);
+    LoadMatch(app, {.board = "SnowTheme", .players = 3});
+    for (const int id : {2, 3}) {
+        Text& name = *Hud(id).nameText;
+        const TextBlock& block = name.BlockIn(name.Object().LocalRect());
+        EXPECT_LE(block.Size().x, name.Object().LocalRect().Size().x + 0.5f) << id;
+        EXPECT_GE(block.FontSize(), 0.6f * name.style.size) << id;
+    }
+}
+
 TEST(PlayerHud, TheBotMatchsTimerDrainsOverTheLastTenSecondsUntilTheDiceIsTapped) {
     App app;
     LoadMatch(app, {.mode = GameMode::ONLINE1});

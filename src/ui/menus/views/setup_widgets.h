@@ -6,11 +6,9 @@
 #include "ui/menus/player_count_updater.h"
 #include "ui/menus/profile_form.h"
 #include "ui/menus/setup_screen.h"
+#include "ui/text/names.h"
 
 namespace pellamora::menus {
-
-/// In characters of any script.
-inline constexpr int kNameLimit = 12;
 
 /// Makes `root` a screen on the chosen board's background, with a back button, and returns its titled
 /// panel, which is 940 wide. Leave the panel's top 130 to the title and its bottom 120 to StartButton.
