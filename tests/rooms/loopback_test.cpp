@@ -274,6 +274,28 @@ TEST_F(Loopback, APeerThatBreaksTheFramingOrNeverReadsIsClosedAlone) {
     EXPECT_TRUE(host.InRoom());
 }
 
+TEST_F(Loopback, APeerLearnsWhyItIsClosed) {
+    StartServer();
+    const std::string goodbye = "\x82\x02\x02"s;
+    const std::string normalClose = "\x88\x02\x03\xe8"s;
+    std::string pings;
+    for (int i = 0; i < 100; ++i) pings += "\x89\x80\0\0\0\0"s;
+    const std::pair<std::string, testing::Matcher<std::string>> cases[] = {
+        {"\x82\x81\0\0\0\0\xff"s, EndsWith(goodbye + "\x01" + normalClose)},  // Malformed
+        {"\x82\x81\0\0\0\0\x01"s,
+         EndsWith(goodbye + "\x03" + normalClose)},                    // WrongState: AskTime before Hello
+        {"\x82\xfe\x40\x01\0\0\0\0"s, EndsWith("\x88\x02\x03\xf1"s)},  // 1009: too large
+        {"\x82\x01\x01"s, EndsWith("\x88\x02\x03\xea"s)},              // 1002: not masked
+        {pings, Not(HasSubstr("\x88"))},  // a flood of pings: the TCP connection ends, with no close frame
+    };
+    for (const auto& [offence, end] : cases) {
+        const RawSocket peer(port);
+        peer.Upgrade();
+        peer.Write(offence);
+        EXPECT_THAT(peer.ReadThrough(), end) << testing::PrintToString(offence.substr(0, 8));
+    }
+}
+
 TEST_F(Loopback, ConnectionsAreBoundedInAllAndForEachAddressBehindAProxy) {
     StartServer({.maxConnections = 3, .maxConnectionsPerAddress = 1});
     const RawSocket first(port);
