@@ -2,7 +2,6 @@
 
 #include <array>
 #include <list>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -329,15 +328,14 @@ public:
     // Sessions hold sockets, so they have to go before the context does.
     ~Impl() { hub_.unflushed.clear(); }
 
+    // Each round runs what is ready, then writes what it queued. A server that keeps up writes each event as
+    // it comes; one that falls behind finds more ready each round, so its writes gather by themselves.
     void Run() {
         Accept();
         Tick();
         while (io_.run_one() > 0) {
-            const auto began = std::chrono::steady_clock::now();
-            int handled = 1;
-            while (handled < kMaxHandlersPerRound && io_.poll_one() > 0) ++handled;
+            for (int handled = 1; handled < kMaxHandlersPerRound && io_.poll_one() > 0;) ++handled;
             FlushAll();
-            if (handled < kMaxHandlersPerRound) std::this_thread::sleep_until(began + kShortestRound);
         }
     }
 
@@ -346,8 +344,7 @@ public:
     }
 
 private:
-    // Being woken for each message costs more than relaying it, so a busy server lets a few gather.
-    static constexpr std::chrono::microseconds kShortestRound{1500};
+    // Bounds the wait of the first of a round for its writes.
     static constexpr int kMaxHandlersPerRound = 1000;
 
     void FlushAll() {
