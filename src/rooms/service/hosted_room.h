@@ -28,7 +28,7 @@ public:
     // Null while the player is inactive.
     Peer* Occupant(int actor) const;
     // Whether an active player connects from there.
-    bool IsPlayedFrom(const std::string& origin) const;
+    bool IsPlayedFrom(const std::string& address) const;
 
     void Admit(Peer& peer, std::string nickname, const SeatToken& token);
     void Readmit(Peer& peer, int actor);
