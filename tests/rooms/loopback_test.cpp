@@ -286,6 +286,7 @@ TEST_F(Loopback, APeerLearnsWhyItIsClosed) {
          EndsWith(goodbye + "\x03" + normalClose)},                    // WrongState: AskTime before Hello
         {"\x82\xfe\x40\x01\0\0\0\0"s, EndsWith("\x88\x02\x03\xf1"s)},  // 1009: too large
         {"\x82\x01\x01"s, EndsWith("\x88\x02\x03\xea"s)},              // 1002: not masked
+        {"\xc2\x80\0\0\0\0"s, EndsWith("\x88\x02\x03\xea"s)},          // 1002: a reserved bit
         {pings, Not(HasSubstr("\x88"))},  // a flood of pings: the TCP connection ends, with no close frame
     };
     for (const auto& [offence, end] : cases) {
