@@ -353,10 +353,19 @@ TEST_F(Loopback, EveryRequestThatNamesSomethingTooLongIsToldSo) {
     }
     const RawSocket chat(port);
     chat.Greet("203.0.113.7", Role::Chat);
-    chat.Send(request::Subscribe{tooLong});
-    const std::optional<Notice> refused = chat.Receive();
-    ASSERT_TRUE(refused && std::holds_alternative<notice::Refused>(*refused));
-    EXPECT_EQ(std::get<notice::Refused>(*refused).reason, Error::TooLarge);
+    const auto refusal = [&](const Request& request) {
+        chat.Send(request);
+        const std::optional<Notice> answer = chat.Receive();
+        const auto* refused = answer ? std::get_if<notice::Refused>(&*answer) : nullptr;
+        return refused ? refused->reason : Error::None;
+    };
+    EXPECT_EQ(refusal(request::Subscribe{tooLong}), Error::TooLarge);
+
+    const auto [error, token] = player.Enter(request::CreateRoom{"Ann", "den"});
+    ASSERT_EQ(error, Error::None);
+    chat.Send(request::Subscribe{"den", token, 0, -1});
+    ASSERT_TRUE(chat.Receive());
+    EXPECT_EQ(refusal(request::Whisper{tooLong, "psst"}), Error::TooLarge);
 }
 
 TEST_F(Loopback, ServesItsFolderAndNothingBeyond) {
