@@ -144,19 +144,33 @@ TEST_F(HostilePeer, GuessingCodesIsRationedEvenOverFreshConnections) {
     EXPECT_EQ(honest.Ask(request::JoinRoom{"", "den"}), Error::None);
 }
 
-TEST(RoomLimit, AbandonedRoomsGiveWayToRoomsInUse) {
-    RoomService service({.clock = [] { return Millis{}; }, .maxRooms = 2});
-    RawPeer litterer(service);
-    RawPeer first(service);
-    RawPeer second(service);
-    RawPeer third(service);
-    for (int i = 0; i < 5; ++i) {
-        litterer.Ask(request::CreateRoom{.options = {.emptyRoomTtlMs = kMaxTtlMs}});
-        litterer.Ask(request::Leave{});
+TEST(RoomLimit, AnAddressKeepsFewRoomsThatItDoesNotPlayInUntilTheyExpire) {
+    Millis now{};
+    RoomService service({.clock = [&] { return now; }, .maxRooms = 3, .maxIdleRoomsPerOrigin = 1});
+    RawPeer host(service, Role::Player, "203.0.113.7");
+    RawPeer guest(service, Role::Player, "203.0.113.8");
+    const auto create = [&](const std::string& name) {
+        return host.Ask(request::CreateRoom{.name = name, .options = {.emptyRoomTtlMs = 1000}});
+    };
+    EXPECT_EQ(create("played"), Error::None);
+    EXPECT_EQ(guest.Ask(request::JoinRoom{"", "played"}), Error::None);
+    host.Ask(request::Leave{});
+    EXPECT_EQ(create("second"), Error::ServerFull) << "another address's play does not count as ours";
+
+    guest.Ask(request::Leave{});
+    now += 1000ms;
+    service.Tick();
+    EXPECT_EQ(service.RoomCount(), 0u);
+    EXPECT_EQ(create("second"), Error::None);
+
+    RawPeer local(service);
+    for (const std::string name : {"a", "b"}) {
+        EXPECT_EQ(local.Ask(request::CreateRoom{.name = name, .options = {.emptyRoomTtlMs = 1000}}),
+                  Error::None);
+        local.Ask(request::Leave{});
     }
-    EXPECT_EQ(first.Ask(request::CreateRoom{}), Error::None);
-    EXPECT_EQ(second.Ask(request::CreateRoom{}), Error::None);
-    EXPECT_EQ(third.Ask(request::CreateRoom{}), Error::ServerFull);
+    EXPECT_EQ(local.Ask(request::CreateRoom{}), Error::ServerFull)
+        << "this machine is bound by the total alone";
 }
 
 }  // namespace

@@ -48,14 +48,59 @@ public:
 
     void Join(const std::string& room) const {
         Upgrade();
-        for (const Request& request : {Request(request::Hello{kProtocolVersion, Role::Player, "0.1"}),
-                                       Request(request::JoinRoom{"Raw", room})}) {
-            const std::string bytes = Encode(request);
-            Write(std::string{'\x82', static_cast<char>(0x80 | bytes.size()), 0, 0, 0, 0} + bytes);
+        Send(request::Hello{kProtocolVersion, Role::Player, "0.1"});
+        Send(request::JoinRoom{"Raw", room});
+    }
+
+    // Masked with zeros, which leaves the bytes as they are.
+    void Send(const Request& request) const {
+        const std::string bytes = Encode(request);
+        const std::string length =
+            bytes.size() < 126 ? std::string{static_cast<char>(0x80 | bytes.size())}
+                               : std::string{static_cast<char>(0xfe), static_cast<char>(bytes.size() >> 8),
+                                             static_cast<char>(bytes.size())};
+        Write('\x82' + length + std::string(4, '\0') + bytes);
+    }
+
+    // The next notice, or nothing when the connection ends first.
+    std::optional<Notice> Receive() const {
+        const std::string header = Read(2);
+        if (header.size() < 2 || header[0] != '\x82') return std::nullopt;
+        std::size_t length = header[1] & 0x7f;
+        if (length == 126) {
+            const std::string extended = Read(2);
+            length = static_cast<std::size_t>(extended[0] & 0xff) << 8 | (extended[1] & 0xff);
         }
+        return DecodeNotice(Read(length));
+    }
+
+    // Greets the server as a player, or as a chat connection, from behind our proxy.
+    void Greet(const std::string& origin, Role role = Role::Player) const {
+        Upgrade("X-Forwarded-For: " + origin + "\r\n");
+        Send(request::Hello{kProtocolVersion, role, "0.1", "Raw"});
+        Receive();
+    }
+
+    // The error that a request for a room met, if any, and the token of a seat taken.
+    std::pair<Error, SeatToken> Enter(const Request& request) const {
+        Send(request);
+        const std::optional<Notice> answer = Receive();
+        if (const auto* joined = answer ? std::get_if<notice::Joined>(&*answer) : nullptr)
+            return {Error::None, joined->token};
+        const auto* failed = answer ? std::get_if<notice::JoinFailed>(&*answer) : nullptr;
+        return {failed ? failed->reason : Error::Malformed, {}};
     }
 
 private:
+    std::string Read(std::size_t size) const {
+        std::string bytes(size, '\0');
+        std::size_t got = 0;
+        for (ssize_t part = 1; got < size && part > 0; got += part)
+            part = std::max<ssize_t>(recv(socket_, bytes.data() + got, size - got, 0), 0);
+        bytes.resize(got);
+        return bytes;
+    }
+
     int socket_;
 };
 
@@ -229,16 +274,98 @@ TEST_F(Loopback, APeerThatBreaksTheFramingOrNeverReadsIsClosedAlone) {
     EXPECT_TRUE(host.InRoom());
 }
 
+TEST_F(Loopback, APeerLearnsWhyItIsClosed) {
+    StartServer();
+    const std::string goodbye = "\x82\x02\x02"s;
+    const std::string normalClose = "\x88\x02\x03\xe8"s;
+    std::string pings;
+    for (int i = 0; i < 100; ++i) pings += "\x89\x80\0\0\0\0"s;
+    const std::pair<std::string, testing::Matcher<std::string>> cases[] = {
+        {"\x82\x81\0\0\0\0\xff"s, EndsWith(goodbye + "\x01" + normalClose)},  // Malformed
+        {"\x82\x81\0\0\0\0\x01"s,
+         EndsWith(goodbye + "\x03" + normalClose)},                    // WrongState: AskTime before Hello
+        {"\x82\xfe\x40\x01\0\0\0\0"s, EndsWith("\x88\x02\x03\xf1"s)},  // 1009: too large
+        {"\x82\x01\x01"s, EndsWith("\x88\x02\x03\xea"s)},              // 1002: not masked
+        {"\xc2\x80\0\0\0\0"s, EndsWith("\x88\x02\x03\xea"s)},          // 1002: a reserved bit
+        {pings, Not(HasSubstr("\x88"))},  // a flood of pings: the TCP connection ends, with no close frame
+    };
+    for (const auto& [offence, end] : cases) {
+        const RawSocket peer(port);
+        peer.Upgrade();
+        peer.Write(offence);
+        EXPECT_THAT(peer.ReadThrough(), end) << testing::PrintToString(offence.substr(0, 8));
+    }
+}
+
 TEST_F(Loopback, ConnectionsAreBoundedInAllAndForEachAddressBehindAProxy) {
     StartServer({.maxConnections = 3, .maxConnectionsPerAddress = 1});
     const RawSocket first(port);
     const RawSocket second(port);
     const RawSocket third(port);
     const RawSocket fourth(port);
-    EXPECT_EQ(fourth.Upgrade(), "");
+    EXPECT_THAT(fourth.Upgrade(), StartsWith("HTTP/1.1 503"));
     EXPECT_THAT(first.Upgrade("X-Forwarded-For: 203.0.113.7\r\n"), StartsWith("HTTP/1.1 101"));
     EXPECT_THAT(second.Upgrade("X-Forwarded-For: 10.0.0.1, 203.0.113.7\r\n"), StartsWith("HTTP/1.1 429"));
     EXPECT_THAT(third.Upgrade("X-Forwarded-For: 203.0.113.8\r\n"), StartsWith("HTTP/1.1 101"));
+}
+
+TEST_F(Loopback, AKeptSeatOutlastsAFloodOfRoomsAndAFullServerSaysSo) {
+    StartServer({.maxConnections = 4, .maxIdleRoomsPerAddress = 2});
+    const RawSocket keeper(port);
+    keeper.Greet("203.0.113.8");
+    const auto [created, token] = keeper.Enter(
+        request::CreateRoom{"Ann", "den", {.playerTtlMs = kMaxTtlMs, .emptyRoomTtlMs = kMaxTtlMs}});
+    ASSERT_EQ(created, Error::None);
+    keeper.Send(request::Leave{true});
+    keeper.Receive();
+
+    const auto litter = [&](const std::string& origin, int rooms) {
+        const RawSocket litterer(port);
+        litterer.Greet(origin);
+        std::vector<Error> errors;
+        for (int i = 0; i < rooms; ++i) {
+            errors.push_back(
+                litterer.Enter(request::CreateRoom{.options = {.emptyRoomTtlMs = kMaxTtlMs}}).first);
+            if (errors.back() != Error::None) continue;
+            litterer.Send(request::Leave{true});
+            litterer.Receive();
+        }
+        return errors;
+    };
+    EXPECT_THAT(litter("203.0.113.7", 4),
+                testing::ElementsAre(Error::None, Error::None, Error::ServerFull, Error::ServerFull))
+        << "one address keeps two idle rooms";
+    EXPECT_THAT(litter("203.0.113.9", 2), testing::ElementsAre(Error::None, Error::ServerFull))
+        << "the server holds four";
+
+    EXPECT_EQ(keeper.Enter(request::Rejoin{"den", token}).first, Error::None);
+}
+
+TEST_F(Loopback, EveryRequestThatNamesSomethingTooLongIsToldSo) {
+    StartServer();
+    const std::string tooLong(kMaxNameBytes + 1, 'x');
+    const RawSocket player(port);
+    player.Greet("203.0.113.7");
+    for (const Request& request :
+         {Request(request::CreateRoom{"Ann", tooLong}), Request(request::JoinRoom{"Ann", tooLong}),
+          Request(request::Rejoin{tooLong}), Request(request::CreateRoom{tooLong, "den"})}) {
+        EXPECT_EQ(player.Enter(request).first, Error::TooLarge) << request.index();
+    }
+    const RawSocket chat(port);
+    chat.Greet("203.0.113.7", Role::Chat);
+    const auto refusal = [&](const Request& request) {
+        chat.Send(request);
+        const std::optional<Notice> answer = chat.Receive();
+        const auto* refused = answer ? std::get_if<notice::Refused>(&*answer) : nullptr;
+        return refused ? refused->reason : Error::None;
+    };
+    EXPECT_EQ(refusal(request::Subscribe{tooLong}), Error::TooLarge);
+
+    const auto [error, token] = player.Enter(request::CreateRoom{"Ann", "den"});
+    ASSERT_EQ(error, Error::None);
+    chat.Send(request::Subscribe{"den", token, 0, -1});
+    ASSERT_TRUE(chat.Receive());
+    EXPECT_EQ(refusal(request::Whisper{tooLong, "psst"}), Error::TooLarge);
 }
 
 TEST_F(Loopback, ServesItsFolderAndNothingBeyond) {

@@ -121,7 +121,8 @@ private:
     Guest guests_[6];
     RoomService service_{{.clock = [this] { return now_; },
                           .random = [this] { return (random_ = random_ * 1664525 + 1013904223) >> 16; },
-                          .maxRooms = 3}};
+                          .maxRooms = 3,
+                          .maxIdleRoomsPerOrigin = 1}};
 };
 
 // Delivers whatever the fuzzer says the server said.

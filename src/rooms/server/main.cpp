@@ -47,10 +47,15 @@ int main(int argc, char** argv) try {
         ->check(
             [](const std::string& text) { return rooms::ParseEndpoint(text) ? "" : "expected HOST:PORT"; });
     flags.add_option("--files", options.files, "The folder served over HTTP")->check(CLI::ExistingDirectory);
-    flags.add_option("--max-connections", options.maxConnections, "In all")->check(CLI::Range(1, 1'000'000));
+    flags.add_option("--max-connections", options.maxConnections, "In all; also the most rooms")
+        ->check(CLI::Range(1, 1'000'000));
     flags
         .add_option("--max-per-address", options.maxConnectionsPerAddress,
                     "Connections from one other machine")
+        ->check(CLI::Range(1, 1'000'000));
+    flags
+        .add_option("--max-idle-rooms-per-address", options.maxIdleRoomsPerAddress,
+                    "Rooms that one other machine created and has no active player in")
         ->check(CLI::Range(1, 1'000'000));
     flags.add_option("--exit-when-idle", idleSeconds, "Exit after this long without a visitor; 0 is never")
         ->type_name("SECONDS")

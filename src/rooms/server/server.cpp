@@ -2,7 +2,6 @@
 
 #include <array>
 #include <list>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -35,6 +34,8 @@ constexpr Millis kCloseTime{500};
 constexpr Millis kDownloadTime{60'000};
 constexpr std::uint32_t kMaxHeaderBytes = 8192;
 constexpr std::size_t kKeptReadBuffer = 2048;
+// Connections beyond the limits that are still told why; any more are closed unanswered.
+constexpr std::size_t kMaxTurnedAway = 64;
 // The kernel would otherwise grow to megabytes for a peer that does not read.
 constexpr int kSendBufferBytes = 64 * 1024;
 
@@ -73,7 +74,9 @@ class Session;
 struct Hub {
     explicit Hub(ServerOptions serverOptions)
         : options(std::move(serverOptions)),
-          service({.clock = SteadyNow, .maxRooms = options.maxConnections}) {}
+          service({.clock = SteadyNow,
+                   .maxRooms = options.maxConnections,
+                   .maxIdleRoomsPerOrigin = options.maxIdleRoomsPerAddress}) {}
 
     bool Admit(const std::string& origin) {
         if (origin.empty()) return true;
@@ -91,22 +94,26 @@ struct Hub {
     RoomService service;
     std::array<std::list<Session*>, kGroups> groups;
     std::size_t connections = 0;
+    std::size_t turnedAway = 0;
     std::unordered_map<std::string, std::size_t> connectionsByOrigin;
     std::vector<std::shared_ptr<Session>> unflushed;
 };
 
 // One accepted connection, from its request line to its last byte. It lives while an operation is pending.
+// One turned away is answered `refusal` whatever it asks.
 class Session final : public std::enable_shared_from_this<Session>, Outlet, QueuedSocket::Owner {
 public:
-    Session(Hub& hub, Socket socket, std::string origin, std::uint64_t serial)
+    Session(Hub& hub, Socket socket, std::string origin, std::uint64_t serial,
+            std::optional<http::status> refusal = {})
         : hub_(hub),
+          refusal_(refusal),
           stream_(std::move(socket), static_cast<QueuedSocket::Owner&>(*this)),
           wire_(stream_.next_layer()),
           origin_(std::move(origin)),
           serial_(serial),
           place_(Group().insert(Group().end(), this)),
           deadline_(SteadyNow() + hub.options.handshakeTime) {
-        ++hub_.connections;
+        ++Tally();
     }
 
     Session(const Session&) = delete;
@@ -114,7 +121,7 @@ public:
     ~Session() {
         Group().erase(place_);
         hub_.Release(origin_);
-        --hub_.connections;
+        --Tally();
     }
 
     void Start() {
@@ -161,9 +168,11 @@ public:
 
 private:
     std::list<Session*>& Group() { return hub_.groups[serial_ % kGroups]; }
+    std::size_t& Tally() { return refusal_ ? hub_.turnedAway : hub_.connections; }
 
     void OnRequest(const HttpRequest& request) {
         incoming_ = {};
+        if (refusal_) return Answer(request, *refusal_);
         if (origin_.empty()) {
             std::string forwarded = ForwardedOrigin(request);
             if (!hub_.Admit(forwarded)) return Answer(request, http::status::too_many_requests);
@@ -284,6 +293,7 @@ private:
     }
 
     Hub& hub_;
+    const std::optional<http::status> refusal_;
     websocket::stream<QueuedSocket, false> stream_;
     QueuedSocket& wire_;
     boost::beast::flat_buffer incoming_;
@@ -318,15 +328,14 @@ public:
     // Sessions hold sockets, so they have to go before the context does.
     ~Impl() { hub_.unflushed.clear(); }
 
+    // Each round runs what is ready, then writes what it queued. A server that keeps up writes each event as
+    // it comes; one that falls behind finds more ready each round, so its writes gather by themselves.
     void Run() {
         Accept();
         Tick();
         while (io_.run_one() > 0) {
-            const auto began = std::chrono::steady_clock::now();
-            int handled = 1;
-            while (handled < kMaxHandlersPerRound && io_.poll_one() > 0) ++handled;
+            for (int handled = 1; handled < kMaxHandlersPerRound && io_.poll_one() > 0;) ++handled;
             FlushAll();
-            if (handled < kMaxHandlersPerRound) std::this_thread::sleep_until(began + kShortestRound);
         }
     }
 
@@ -335,8 +344,7 @@ public:
     }
 
 private:
-    // Being woken for each message costs more than relaying it, so a busy server lets a few gather.
-    static constexpr std::chrono::microseconds kShortestRound{1500};
+    // Bounds the wait of the first of a round for its writes.
     static constexpr int kMaxHandlersPerRound = 1000;
 
     void FlushAll() {
@@ -359,11 +367,23 @@ private:
         lastBusy_ = SteadyNow();
         error_code error;
         std::string origin = OriginOf(socket.remote_endpoint(error).address());
-        if (error || hub_.connections >= hub_.options.maxConnections || !hub_.Admit(origin)) return;
+        if (error) return;
+        // A client can tell a full server from one that is down, and a busy address from either.
+        std::optional<http::status> refusal;
+        if (hub_.connections >= hub_.options.maxConnections) {
+            refusal = http::status::service_unavailable;
+        } else if (!hub_.Admit(origin)) {
+            refusal = http::status::too_many_requests;
+        }
+        if (refusal) {
+            if (hub_.turnedAway >= kMaxTurnedAway) return;
+            origin.clear();
+        }
         socket.set_option(asio::ip::tcp::no_delay(true), error);
         socket.set_option(Socket::send_buffer_size(kSendBufferBytes), error);
         socket.non_blocking(true, error);
-        std::make_shared<Session>(hub_, std::move(socket), std::move(origin), ++lastSerial_)->Start();
+        std::make_shared<Session>(hub_, std::move(socket), std::move(origin), ++lastSerial_, refusal)
+            ->Start();
     }
 
     void Tick() {

@@ -14,6 +14,7 @@ struct ServerOptions {
     std::filesystem::path files;  // empty serves none
     std::size_t maxConnections = 16'000;
     std::size_t maxConnectionsPerAddress = 64;             // loopback is exempt
+    std::size_t maxIdleRoomsPerAddress = 64;               // rooms it created and plays in none of
     std::size_t maxQueuedBytes = std::size_t{256} * 1024;  // for each connection
     Millis handshakeTime = kHandshakeTime;
     Millis silenceLimit{9000};

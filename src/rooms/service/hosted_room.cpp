@@ -58,10 +58,11 @@ Error Normalise(RoomOptions& options) {
 }
 
 HostedRoom::HostedRoom(std::uint64_t roomSerial, std::string version, std::string roomName,
-                       RoomOptions options)
+                       RoomOptions options, std::string creatorOrigin)
     : serial(roomSerial),
       gameVersion(std::move(version)),
       name(std::move(roomName)),
+      origin(std::move(creatorOrigin)),
       options_(std::move(options)) {}
 
 Error HostedRoom::Admission() const {
@@ -91,6 +92,10 @@ int HostedRoom::ActorWith(const SeatToken& token) const {
 Peer* HostedRoom::Occupant(int actor) const {
     const auto seat = std::ranges::find_if(seats_, [&](const Seat& s) { return s.player.actor == actor; });
     return seat == seats_.end() ? nullptr : seat->peer;
+}
+
+bool HostedRoom::IsPlayedFrom(const std::string& address) const {
+    return std::ranges::any_of(seats_, [&](const Seat& s) { return s.peer && s.peer->origin == address; });
 }
 
 void HostedRoom::Admit(Peer& peer, std::string nickname, const SeatToken& token) {

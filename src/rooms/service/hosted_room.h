@@ -10,11 +10,13 @@ Error Normalise(RoomOptions& options);
 
 class HostedRoom {
 public:
-    HostedRoom(std::uint64_t serial, std::string gameVersion, std::string name, RoomOptions options);
+    HostedRoom(std::uint64_t serial, std::string gameVersion, std::string name, RoomOptions options,
+               std::string origin = {});
 
     const std::uint64_t serial;  // rooms in order of creation
     const std::string gameVersion;
     const std::string name;
+    const std::string origin;  // its creator's
     ChatChannel chat;
 
     // Why a newcomer would be turned away, if at all.
@@ -25,6 +27,8 @@ public:
     int ActorWith(const SeatToken& token) const;
     // Null while the player is inactive.
     Peer* Occupant(int actor) const;
+    // Whether an active player connects from there.
+    bool IsPlayedFrom(const std::string& address) const;
 
     void Admit(Peer& peer, std::string nickname, const SeatToken& token);
     void Readmit(Peer& peer, int actor);
@@ -34,7 +38,6 @@ public:
     void ExpireSeats(Millis now);
     bool HasExpired(Millis now) const;
     std::optional<Millis> NextExpiry() const;
-    std::optional<Millis> EmptySince() const { return emptySince_; }
 
     // The requests of a seated player. A refused one changes nothing.
     Error Apply(int actor, request::RaiseEvent& request);

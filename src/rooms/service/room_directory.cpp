@@ -17,14 +17,14 @@ HostedRoom* RoomDirectory::Match(const std::string& gameVersion, const RoomFilte
 }
 
 HostedRoom* RoomDirectory::Create(const std::string& gameVersion, const std::string& name,
-                                  RoomOptions options) {
-    if (rooms_.size() >= maxRooms_) {
-        // Abandoned rooms give way, or one client could fill the server with them.
-        if (vacancies_.empty()) return nullptr;
-        rooms_.erase(Unindex(*std::get<HostedRoom*>(*vacancies_.begin())));
+                                  RoomOptions options, const std::string& origin) {
+    if (rooms_.size() >= bounds_.rooms) return nullptr;
+    if (const auto idle = idleRoomsByOrigin_.find(origin);
+        idle != idleRoomsByOrigin_.end() && idle->second >= bounds_.idleRoomsPerOrigin) {
+        return nullptr;
     }
     Entry& entry = rooms_[{gameVersion, name}];
-    entry.room = std::make_unique<HostedRoom>(++lastSerial_, gameVersion, name, std::move(options));
+    entry.room = std::make_unique<HostedRoom>(++lastSerial_, gameVersion, name, std::move(options), origin);
     return entry.room.get();
 }
 
@@ -39,8 +39,10 @@ void RoomDirectory::Review(HostedRoom& room, Millis now) {
     if (room.IsListed()) listed_.emplace(room.serial, &room);
     if (const auto next = room.NextExpiry())
         entry.expiry = expiries_.emplace(*next, room.serial, &room).first;
-    if (const auto since = room.EmptySince())
-        entry.vacancy = vacancies_.emplace(*since, room.serial, &room).first;
+    if (!room.origin.empty() && !room.IsPlayedFrom(room.origin)) {
+        entry.isIdle = true;
+        ++idleRoomsByOrigin_[room.origin];
+    }
 }
 
 void RoomDirectory::Expire(Millis now) {
@@ -53,7 +55,10 @@ std::map<RoomDirectory::Key, RoomDirectory::Entry>::iterator RoomDirectory::Unin
     const auto found = rooms_.find({room.gameVersion, room.name});
     listed_.erase(room.serial);
     if (const auto expiry = std::exchange(found->second.expiry, {})) expiries_.erase(*expiry);
-    if (const auto vacancy = std::exchange(found->second.vacancy, {})) vacancies_.erase(*vacancy);
+    if (std::exchange(found->second.isIdle, false)) {
+        const auto idle = idleRoomsByOrigin_.find(room.origin);
+        if (--idle->second == 0) idleRoomsByOrigin_.erase(idle);
+    }
     return found;
 }
 

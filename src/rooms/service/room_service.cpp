@@ -1,5 +1,6 @@
 #include "rooms/service/room_service.h"
 
+#include <algorithm>
 #include <deque>
 #include <random>
 #include <unordered_map>
@@ -28,11 +29,15 @@ bool IsSubscribed(const Peer& peer) {
     return peer.role == Role::Chat && peer.room;
 }
 
+bool IsLong(std::string_view name) {
+    return name.size() > kMaxNameBytes;
+}
+
 }  // namespace
 
 class RoomService::Impl {
 public:
-    explicit Impl(ServiceOptions options) : rooms(options.maxRooms), options_(std::move(options)) {
+    explicit Impl(ServiceOptions options) : rooms(BoundsOf(options)), options_(std::move(options)) {
         if (!options_.random) options_.random = SecureRandom();
     }
 
@@ -79,7 +84,7 @@ public:
     }
 
     void Stop() {
-        rooms = RoomDirectory(options_.maxRooms);
+        rooms = RoomDirectory(BoundsOf(options_));
         for (const auto& [id, peer] : std::exchange(peers, {})) {
             peer.Send(notice::Goodbye{Error::ServerStopping});
             peer.outlet->Close();
@@ -87,6 +92,10 @@ public:
     }
 
 private:
+    static RoomBounds BoundsOf(const ServiceOptions& options) {
+        return {.rooms = options.maxRooms, .idleRoomsPerOrigin = options.maxIdleRoomsPerOrigin};
+    }
+
     Millis Now() const { return options_.clock(); }
     int Timestamp() const { return static_cast<int>(static_cast<std::uint32_t>(Now().count())); }
 
@@ -101,9 +110,7 @@ private:
         auto* hello = std::get_if<request::Hello>(&request);
         if (!hello) return Expel(peer, Error::WrongState);
         if (hello->protocol != kProtocolVersion) return Expel(peer, Error::UnsupportedProtocol);
-        if (hello->gameVersion.size() > kMaxNameBytes || hello->chatName.size() > kMaxNameBytes) {
-            return Expel(peer, Error::TooLarge);
-        }
+        if (IsLong(hello->gameVersion) || IsLong(hello->chatName)) return Expel(peer, Error::TooLarge);
         peer.role = hello->role;
         peer.gameVersion = std::move(hello->gameVersion);
         peer.chatName = std::move(hello->chatName);
@@ -118,12 +125,12 @@ private:
     }
 
     Error Handle(Peer& peer, request::CreateRoom& request) {
-        return Enter(peer, request.nickname,
+        return Enter(peer, {request.nickname, request.name},
                      [&] { return Create(peer, request.nickname, request.name, request.options); });
     }
 
     Error Handle(Peer& peer, request::JoinRoom& request) {
-        return Enter(peer, request.nickname, [&] {
+        return Enter(peer, {request.nickname, request.name}, [&] {
             HostedRoom* room = rooms.Find(peer.gameVersion, request.name);
             const Error error = room ? room->Admission() : Error::RoomNotFound;
             return error == Error::None ? Admit(peer, *room, request.nickname) : error;
@@ -131,7 +138,7 @@ private:
     }
 
     Error Handle(Peer& peer, request::JoinRandomRoom& request) {
-        return Enter(peer, request.nickname, [&] {
+        return Enter(peer, {request.nickname}, [&] {
             if (HostedRoom* room = rooms.Match(peer.gameVersion, request.filter)) {
                 return Admit(peer, *room, request.nickname);
             }
@@ -140,7 +147,7 @@ private:
     }
 
     Error Handle(Peer& peer, request::Rejoin& request) {
-        return Enter(peer, {}, [&] {
+        return Enter(peer, {request.name}, [&] {
             // The player can notice a dead connection before we do. It ends like any other drop.
             if (const auto [room, actor] = FindSeat(peer, request.name, request.token); actor != 0) {
                 if (Peer* stale = room->Occupant(actor)) Expel(*stale, Error::SeatTakenOver);
@@ -170,6 +177,7 @@ private:
 
     Error Handle(Peer& peer, request::Subscribe& request) {
         if (peer.role != Role::Chat || peer.room) return Error::WrongState;
+        if (IsLong(request.channel)) return Error::TooLarge;
         const auto [room, actor] = FindSeat(peer, request.channel, request.token);
         if (actor == 0 || !room->Occupant(actor)) return Error::SeatNotFound;
         room->chat.Subscribe(peer, *room, actor, request);
@@ -187,17 +195,19 @@ private:
     }
 
     Error Handle(Peer& peer, request::Whisper& request) {
-        return IsSubscribed(peer) ? peer.room->chat.Whisper(peer, request) : Error::WrongState;
+        if (!IsSubscribed(peer)) return Error::WrongState;
+        return IsLong(request.recipient) ? Error::TooLarge : peer.room->chat.Whisper(peer, request);
     }
 
-    // Every way into a room. A failure tells something about a private code, so failures are rationed.
-    Error Enter(Peer& peer, const std::string& nickname, const auto& attempt) {
+    // Every way into a room. A failure tells something about a private code, so failures are rationed; a
+    // name that is too long tells nothing, being turned away before anything is looked up.
+    Error Enter(Peer& peer, std::initializer_list<std::string_view> names, const auto& attempt) {
         if (peer.role != Role::Player || peer.room) return Error::WrongState;
         const Millis now = Now();
         rooms.Expire(now);
 
         Error error = Error::TooManyFailedJoins;
-        if (nickname.size() > kMaxNameBytes) {
+        if (std::ranges::any_of(names, IsLong)) {
             error = Error::TooLarge;
         } else if (MayTryToJoin(peer, now)) {
             error = attempt();
@@ -221,11 +231,10 @@ private:
     }
 
     Error Create(Peer& peer, const std::string& nickname, std::string name, RoomOptions& options) {
-        if (name.size() > kMaxNameBytes) return Error::TooLarge;
         if (const Error error = Normalise(options); error != Error::None) return error;
         if (name.empty()) name = NewRoomName();
         if (rooms.Find(peer.gameVersion, name)) return Error::RoomExists;
-        HostedRoom* room = rooms.Create(peer.gameVersion, name, std::move(options));
+        HostedRoom* room = rooms.Create(peer.gameVersion, name, std::move(options), peer.origin);
         return room ? Admit(peer, *room, nickname) : Error::ServerFull;
     }
 

@@ -17,6 +17,8 @@ struct ServiceOptions {
     // Fills seat tokens and generated room names. The system's secure source unless set.
     std::function<std::uint32_t()> random;
     std::size_t maxRooms = 20'000;
+    // The rooms that one origin may keep without an active player of its own; beyond it, ServerFull.
+    std::size_t maxIdleRoomsPerOrigin = 64;
 };
 
 class RoomService {
