@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <glm/common.hpp>
+#include <pixman.h>
 
 #include "engine/render/raster_cache.h"
 
@@ -183,6 +184,12 @@ std::size_t HashOf(const Op& op) {
 
 /// Joins rectangles that overlap, so that nothing is drawn twice, and joins more until few are left.
 std::vector<Rect> Joined(std::vector<Rect> rects) {
+    // Past some number, joining them costs more than drawing what lies between.
+    if (rects.size() > 4 * kMostDamageRects) {
+        Rect all;
+        for (const Rect& rect : rects) all = Union(all, rect);
+        return {all};
+    }
     for (bool joinedAny = true; joinedAny;) {
         joinedAny = false;
         for (std::size_t i = 0; i < rects.size(); ++i) {
@@ -219,7 +226,10 @@ std::vector<Rect> Joined(std::vector<Rect> rects) {
 /// Draws ops, keeping the clip of the last one while the next has the same.
 class Replayer {
 public:
-    Replayer(cairo_t* cairo, const Frame& frame) : cairo_(cairo), frame_(frame) {}
+    Replayer(cairo_t* cairo, const Frame& frame) : cairo_(cairo), frame_(frame) {
+        cairo_surface_t* target = cairo_get_target(cairo);
+        target_.reset(Pixels(target));
+    }
 
     void Draw(const Op& op, const Rect& within) {
         const Rect clip = op.clip.Intersection(within);
@@ -227,6 +237,18 @@ public:
         if (!applied_ || clip != clip_ || !SameClipState(frame_, op.clipState, frame_, clipState_))
             Clip(clip, op);
         cairo_t* cairo = cairo_;
+        // The plainest case goes straight to the compositor, which is what it costs most often.
+        if (op.kind == Op::Kind::Copy && op.alpha > 1 - kInvisible && op.clipState < 0 && target_) {
+            const Rect area = op.bounds.Intersection(clip);
+            if (area.IsEmpty()) return;
+            const std::unique_ptr<pixman_image_t, Releaser<pixman_image_unref>> source(Pixels(op.source));
+            const auto x = static_cast<int>(area.min.x), y = static_cast<int>(area.min.y);
+            pixman_image_composite32(PIXMAN_OP_OVER, source.get(), nullptr, target_.get(),
+                                     x - static_cast<int>(op.place.origin.x),
+                                     y - static_cast<int>(op.place.origin.y), 0, 0, x, y,
+                                     static_cast<int>(area.Size().x), static_cast<int>(area.Size().y));
+            return;
+        }
         switch (op.kind) {
             case Op::Kind::Copy:
                 cairo_set_source_surface(cairo, op.source, op.place.origin.x, op.place.origin.y);
@@ -266,11 +288,162 @@ private:
         }
     }
 
+    /// The same pixels as a cairo image surface, seen by the compositor beneath it.
+    static pixman_image_t* Pixels(cairo_surface_t* surface) {
+        const cairo_format_t format = cairo_image_surface_get_format(surface);
+        if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return nullptr;
+        return pixman_image_create_bits(
+            format == CAIRO_FORMAT_ARGB32 ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8,
+            cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+            cairo_image_surface_get_stride(surface));
+    }
+
     cairo_t* cairo_;
     const Frame& frame_;
+    std::unique_ptr<pixman_image_t, Releaser<pixman_image_unref>> target_;
     bool applied_ = false;
     Rect clip_;
     int clipState_ = -1;
+};
+
+/// Turned pictures kept at their angle, so that drawing one is a plain blend rather than a filtered turn,
+/// which costs some twenty times as much a pixel. The angle is rounded so that no corner moves by more than
+/// an eighth of a pixel, and the place to an eighth of a pixel. Only what is seen at the same angle in two
+/// frames is kept, so that what spins on and on costs no more than before.
+class TurnedRasters {
+public:
+    struct Placed {
+        cairo_surface_t* pixels;
+        Vec2 topLeft;
+        Vec2 size;
+    };
+
+    /// For a raster drawn by `rasterToScreen`; null when it is to be turned as it is drawn. `mayMake` is
+    /// false for a screenshot, which takes only what is kept.
+    std::optional<Placed> Find(cairo_surface_t* raster, const Affine& rasterToScreen, bool mayMake) {
+        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+        if (size.x * size.y > kLargest) return std::nullopt;
+        const float radius = Length(size * Vec2{Length(rasterToScreen.x), Length(rasterToScreen.y)}) / 2;
+        const float step = 1 / (8 * std::max(radius, 1.0f));
+        const float angle = std::atan2(rasterToScreen.x.y, rasterToScreen.x.x);
+        const bool flipped =
+            rasterToScreen.x.x * rasterToScreen.y.y - rasterToScreen.x.y * rasterToScreen.y.x < 0;
+        const Vec2 scale{std::round(Length(rasterToScreen.x) * 1024),
+                         std::round(Length(rasterToScreen.y) * 1024)};
+        const Vec2 phase =
+            glm::round((rasterToScreen.origin - glm::floor(rasterToScreen.origin)) * float{kPhases});
+        const Key key{raster,
+                      static_cast<int>(std::lround(angle / step)),
+                      static_cast<int>(scale.x),
+                      static_cast<int>(scale.y),
+                      static_cast<int>(phase.x),
+                      static_cast<int>(phase.y),
+                      flipped};
+        const Vec2 whole = glm::floor(rasterToScreen.origin);
+        auto found = kept_.find(key);
+        if (found == kept_.end()) {
+            auto [seen, isNew] = seen_.try_emplace(key, frame_);
+            const bool seenBefore = !isNew && seen->second < frame_;
+            seen->second = frame_;
+            if (!mayMake || !seenBefore) return std::nullopt;
+            found =
+                kept_.emplace(key, Make(raster, key, step, scale / 1024.0f, phase / float{kPhases})).first;
+            bytes_ += found->second.Bytes();
+        }
+        Kept& kept = found->second;
+        kept.usedInFrame = frame_;
+        return Placed{kept.pixels.get(), whole - kept.corner, kept.size};
+    }
+
+    void BeginFrame() {
+        ++frame_;
+        if (frame_ % kFramesBetweenSweeps != 0) return;
+        std::erase_if(seen_,
+                      [this](const auto& each) { return each.second < frame_ - kFramesBetweenSweeps; });
+        if (bytes_ <= kBudgetBytes) return;
+        // The least recently used go, down to three quarters of the budget.
+        std::vector<std::int64_t> uses;
+        for (const auto& [key, kept] : kept_) uses.push_back(kept.usedInFrame);
+        std::sort(uses.rbegin(), uses.rend());
+        std::size_t bytes = 0;
+        std::int64_t oldestKept = frame_;
+        for (const auto& [key, kept] : kept_) bytes += kept.Bytes();
+        const std::size_t average = bytes / std::max<std::size_t>(kept_.size(), 1);
+        const std::size_t keep =
+            std::max<std::size_t>(1, kBudgetBytes * 3 / 4 / std::max<std::size_t>(average, 1));
+        if (keep < uses.size()) oldestKept = uses[keep];
+        std::erase_if(kept_, [&](const auto& each) {
+            const bool old = each.second.usedInFrame <= oldestKept && each.second.usedInFrame < frame_;
+            if (old) bytes_ -= each.second.Bytes();
+            return old;
+        });
+    }
+
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    static constexpr int kPhases = 8;
+    static constexpr float kLargest = 256 * 256;
+    static constexpr std::int64_t kFramesBetweenSweeps = 60;
+    static constexpr std::size_t kBudgetBytes = 8 << 20;
+
+    struct Key {
+        cairo_surface_t* raster;
+        int angle, scaleX, scaleY, phaseX, phaseY;
+        bool flipped;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            std::size_t hash = std::hash<const void*>()(key.raster);
+            for (const int part :
+                 {key.angle, key.scaleX, key.scaleY, key.phaseX, key.phaseY, int{key.flipped}})
+                hash = (hash ^ static_cast<std::size_t>(part)) * 0x100000001b3ULL;
+            return hash;
+        }
+    };
+    struct Kept {
+        Surface pixels;
+        /// Keeps the raster, and so its address, while this is made from it.
+        Surface raster;
+        /// Whole pixels from the raster's own top left on the screen to this one's.
+        Vec2 corner;
+        Vec2 size;
+        std::int64_t usedInFrame = 0;
+        std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
+    };
+
+    static Kept Make(cairo_surface_t* raster, const Key& key, float step, Vec2 scale, Vec2 phase) {
+        const float angle = static_cast<float>(key.angle) * step;
+        const Vec2 across{std::cos(angle), std::sin(angle)};
+        Vec2 down = Vec2{-across.y, across.x} * scale.y;
+        if (key.flipped) down = -down;
+        const Affine turned{across * scale.x, down, {}};
+        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+        const Rect bounds = turned.Bounds({{}, size});
+        // A pixel to spare on each side for what the filter spreads.
+        const Vec2 corner = Vec2(1) - glm::floor(bounds.min);
+        const Vec2 shown = glm::ceil(bounds.max) + corner + Vec2(1);
+        Kept kept{Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(shown.x),
+                                                     static_cast<int>(shown.y))),
+                  Surface(cairo_surface_reference(raster)), corner, shown};
+        const Affine placed = Affine::Translation(corner + phase) * turned;
+        const Affine m = placed.Inverse();
+        const cairo_matrix_t matrix{m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
+        const Cairo cairo(cairo_create(kept.pixels.get()));
+        cairo_set_source_surface(cairo.get(), raster, 0, 0);
+        cairo_pattern_set_matrix(cairo_get_source(cairo.get()), &matrix);
+        cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cairo.get());
+        cairo_surface_flush(kept.pixels.get());
+        return kept;
+    }
+
+    std::unordered_map<Key, Kept, KeyHash> kept_;
+    std::unordered_map<Key, std::int64_t, KeyHash> seen_;
+    std::int64_t frame_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 /// What lies behind everything that changes, as one opaque picture of the screen.
@@ -310,22 +483,24 @@ std::size_t HashAsked(const Op& op) {
 /// so that two that swapped places do not both match.
 template <class Same, class Hash, class Counts>
 std::vector<int> MatchInOrder(const Frame& now, const Frame& before, Same same, Hash hash, Counts counts) {
-    std::unordered_map<std::size_t, std::vector<std::size_t>> earlier;
+    // By hash, then by place.
+    std::vector<std::pair<std::size_t, std::size_t>> earlier;
+    earlier.reserve(before.ops.size());
     for (std::size_t i = 0; i < before.ops.size(); ++i) {
-        if (counts(before.ops[i])) earlier[hash(before.ops[i])].push_back(i);
+        if (counts(before.ops[i])) earlier.emplace_back(hash(before.ops[i]), i);
     }
+    std::sort(earlier.begin(), earlier.end());
     std::vector<int> matches(now.ops.size(), -1);
     std::size_t next = 0;
     for (std::size_t i = 0; i < now.ops.size(); ++i) {
         const Op& op = now.ops[i];
         if (!counts(op)) continue;
-        const auto candidates = earlier.find(hash(op));
-        if (candidates == earlier.end()) continue;
-        const auto& indices = candidates->second;
-        for (auto at = std::lower_bound(indices.begin(), indices.end(), next); at != indices.end(); ++at) {
-            if (!same(now, op, before, before.ops[*at])) continue;
-            matches[i] = static_cast<int>(*at);
-            next = *at + 1;
+        const std::size_t wanted = hash(op);
+        for (auto at = std::lower_bound(earlier.begin(), earlier.end(), std::pair{wanted, next});
+             at != earlier.end() && at->first == wanted; ++at) {
+            if (!same(now, op, before, before.ops[at->second])) continue;
+            matches[i] = static_cast<int>(at->second);
+            next = at->second + 1;
             break;
         }
     }
@@ -345,6 +520,7 @@ bool Screenshot::SavePng(const std::string& path) {
 
 struct Painter::State {
     RasterCache rasters;
+    TurnedRasters turned;
     FrameBuffer target{};
     FrameBuffer lastTarget{};
     bool alwaysSharp = false;
@@ -409,8 +585,19 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
     const Affine rasterToSprite = op.look.mirrored
                                       ? Affine::Placement(op.spriteBounds.At({1, 0}), 0, {-pixel.x, pixel.y})
                                       : Affine::Placement(op.spriteBounds.min, 0, pixel);
-    op.kind = Op::Kind::Stretch;
     op.place = toScreen * rasterToSprite;
+    // What glides between pixels, such as the parts of a moving rig, turns by a new angle in every frame.
+    if (!upright && op.sharp && op.motion == Motion::Snapped) {
+        if (const auto kept = turned.Find(op.source, op.place, !exact)) {
+            op.kind = Op::Kind::Copy;
+            op.source = kept->pixels;
+            frame.held.emplace_back(cairo_surface_reference(op.source));
+            op.place = Affine::Translation(kept->topLeft);
+            op.bounds = Rect{kept->topLeft, kept->topLeft + kept->size}.Intersection(op.clip);
+            return;
+        }
+    }
+    op.kind = Op::Kind::Stretch;
     // A pixel more on each side for what the filter spreads.
     Rect bounds = RoundedOut(covered);
     bounds = {bounds.min - 1.0f, bounds.max + 1.0f};
@@ -463,6 +650,11 @@ std::vector<bool> Painter::State::InStillLayer() {
 /// Draws the clear and the ops that have stood alike for some frames, with nothing that changes before them
 /// where they lie, on a picture of their own.
 void Painter::State::Flatten() {
+    const auto settled = [](const Op& op) {
+        return op.framesAlike >= kFramesToFlatten && !op.bounds.IsEmpty();
+    };
+    if (std::count_if(drawn.ops.begin() + 1, drawn.ops.end(), settled) < static_cast<long>(kLeastToFlatten))
+        return;
     std::vector<Rect> changing;
     Frame frame;
     Add(frame, drawn, drawn.ops[0]);
@@ -562,6 +754,7 @@ void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysShar
     State& state = *state_;
     state.rasters.Reserve(state.still ? state.still->Bytes() : 0);
     state.rasters.BeginFrame(std::size_t{4} * target.width * target.height, alwaysSharp);
+    state.turned.BeginFrame();
     state.target = target;
     state.alwaysSharp = alwaysSharp;
     state.clip = state.screen = {{}, {target.width, target.height}};
@@ -573,7 +766,7 @@ void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysShar
 }
 
 std::size_t Painter::CachedBytes() const {
-    return state_->rasters.Bytes() + (state_->still ? state_->still->Bytes() : 0);
+    return state_->rasters.Bytes() + state_->turned.Bytes() + (state_->still ? state_->still->Bytes() : 0);
 }
 
 std::vector<Rect> Painter::End() {
