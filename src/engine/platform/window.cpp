@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/picture.h"
+#include "engine/render/text_block.h"
 
 namespace engine {
 namespace {
@@ -77,7 +78,7 @@ public:
                                        SDL_WINDOW_RESIZABLE));
         if (!window_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
         SDL_SetWindowMinimumSize(window_.get(), 180, 320);
-        SetIcon(settings.icon);
+        icon_ = settings.icon;
 
         Platform().writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
         Platform().readClipboard = [] {
@@ -101,7 +102,11 @@ public:
             if (Platform().isPaused) continue;
 
             Present();
-            if (!shown_) Log("The first picture is on the screen");
+            if (!shown_) {
+                Log("The first picture is on the screen");
+                // Drawing the icon would hold that up.
+                SetIcon(icon_);
+            }
             shown_ = true;
             Platform().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
             std::this_thread::sleep_until(now + kFrameTime);
@@ -217,6 +222,7 @@ private:
     }
 
     Engine& engine_;
+    Sprite icon_;
     bool shown_ = false;
     /// The window was uncovered, so its whole picture is shown again.
     bool exposed_ = false;
@@ -239,6 +245,7 @@ Rect GameArea(Vec2 windowSize) {
 }
 
 void RunInWindow(Engine& engine, const WindowSettings& settings) {
+    PrepareFonts();
     Window window(engine, settings);
     Mixer::Current().OpenInBackground();
     window.Run();

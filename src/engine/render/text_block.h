@@ -31,6 +31,8 @@ struct TextStyle {
 
 /// The faces that texts laid out from now on use, first choice first, comma-separated.
 void SetFontFamilies(std::string families);
+/// Reads what the system knows of its fonts on a thread of its own, so that the first text drawn waits less.
+void PrepareFonts();
 
 /// A text in any script and direction, shaped and laid out. It is always plain text, except that with
 /// `inlineSprites` the tag <sprite index=N> shows the Nth of them.
