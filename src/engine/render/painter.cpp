@@ -786,7 +786,8 @@ std::vector<Rect> Painter::End() {
         }
         // Made again only once things have settled, since making it costs a whole frame.
         state.framesUnlayered = hadLayer && !state.still ? 0 : state.framesUnlayered + 1;
-        if (!state.still && state.framesUnlayered >= kFramesToFlatten) {
+        // Nor in a frame that has already made pictures, which is slow enough.
+        if (!state.still && state.framesUnlayered >= kFramesToFlatten && state.rasters.MadeNone()) {
             state.Flatten();
             if (state.still) state.DrawOps(state.InStillLayer(), /*layered=*/true);
         }

@@ -39,6 +39,8 @@ public:
     void Prepare(const std::shared_ptr<const Picture>& picture, Look wanted);
     /// What the pixels kept take.
     std::size_t Bytes() const;
+    /// Whether this frame has made no raster, and so has time for other work.
+    bool MadeNone() const { return spentThisFrame_ == std::chrono::steady_clock::duration{}; }
 
 private:
     /// A size that was asked for and had to be stretched to.
