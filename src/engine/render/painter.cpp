@@ -346,7 +346,9 @@ public:
             auto [seen, isNew] = seen_.try_emplace(key, frame_);
             const bool seenBefore = !isNew && seen->second < frame_;
             seen->second = frame_;
-            if (!mayMake || !seenBefore) return std::nullopt;
+            // A few a frame, so that a board full of arrows does not make them all in one.
+            if (!mayMake || !seenBefore || madeThisFrame_ >= kMostMadeInAFrame) return std::nullopt;
+            ++madeThisFrame_;
             found =
                 kept_.emplace(key, Make(raster, key, step, scale / 1024.0f, phase / float{kPhases})).first;
             bytes_ += found->second.Bytes();
@@ -358,6 +360,7 @@ public:
 
     void BeginFrame() {
         ++frame_;
+        madeThisFrame_ = 0;
         if (frame_ % kFramesBetweenSweeps != 0) return;
         std::erase_if(seen_,
                       [this](const auto& each) { return each.second < frame_ - kFramesBetweenSweeps; });
@@ -387,6 +390,7 @@ private:
     static constexpr float kLargest = 256 * 256;
     static constexpr std::int64_t kFramesBetweenSweeps = 60;
     static constexpr std::size_t kBudgetBytes = 8 << 20;
+    static constexpr int kMostMadeInAFrame = 8;
 
     struct Key {
         cairo_surface_t* raster;
@@ -443,6 +447,7 @@ private:
     std::unordered_map<Key, Kept, KeyHash> kept_;
     std::unordered_map<Key, std::int64_t, KeyHash> seen_;
     std::int64_t frame_ = 0;
+    int madeThisFrame_ = 0;
     std::size_t bytes_ = 0;
 };
 
