@@ -75,7 +75,7 @@ TEST_F(RenderTest, AStretchedSpriteIsDrawnSharpOnceItHoldsStill) {
 
 TEST_F(RenderTest, TheMainCameraIsTheEnabledOneOfGreatestDepthAndTheYoungestOfEquals) {
     Camera& first = *Camera::Main();
-    Camera& second = NewObject("Second").Add<Camera>();
+    auto& second = NewObject("Second").Add<Camera>();
     EXPECT_EQ(Camera::Main(), &second);
     first.depth = 1;
     EXPECT_EQ(Camera::Main(), &first);
@@ -105,15 +105,14 @@ TEST_F(RenderTest, DrawsOnlyWhatChangedAndTheStillPartFromOnePictureWithThePixel
     Screenshot screen(Platform().ScreenSize());
     int frames = 0;
     const auto frame = [&] {
-        const std::vector<Rect> changed = engine.Draw(screen.Buffer());
+        std::vector<Rect> changed = engine.Draw(screen.Buffer());
         const Screenshot whole = engine.TakeScreenshot();
         // A filtered picture can round differently where a clip starts, by a level or two.
         const auto apart = [](std::uint32_t a, std::uint32_t b) {
-            for (const int shift : {0, 8, 16}) {
-                if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > 2)
-                    return true;
-            }
-            return false;
+            return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+                return std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) >
+                       2;
+            });
         };
         const auto differs = std::mismatch(screen.pixels.begin(), screen.pixels.end(), whole.pixels.begin(),
                                            [&](std::uint32_t a, std::uint32_t b) { return !apart(a, b); });
@@ -131,7 +130,7 @@ TEST_F(RenderTest, DrawsOnlyWhatChangedAndTheStillPartFromOnePictureWithThePixel
     const std::size_t bytesBefore = engine.CachedPictureBytes();
     for (int i = 0; i < 15; ++i) frame();
     EXPECT_TRUE(frame().empty());
-    EXPECT_GE(engine.CachedPictureBytes(), bytesBefore + 540 * 960 * 4);
+    EXPECT_GE(engine.CachedPictureBytes(), bytesBefore + std::size_t{540} * 960 * 4);
 
     for (int i = 0; i < 40; ++i) {
         moving.Object().transform.position = {-2.5f + 0.13f * i, 0.7f - 0.031f * i, 0};

@@ -206,7 +206,8 @@ std::vector<Rect> Joined(std::vector<Rect> rects) {
         }
         if (rects.size() > kMostDamageRects) {
             // The pair that grows least when joined.
-            std::size_t bestI = 0, bestJ = 1;
+            std::size_t bestI = 0;
+            std::size_t bestJ = 1;
             float least = std::numeric_limits<float>::max();
             for (std::size_t i = 0; i < rects.size(); ++i) {
                 for (std::size_t j = i + 1; j < rects.size(); ++j) {
@@ -242,7 +243,8 @@ public:
             const Rect area = op.bounds.Intersection(clip);
             if (area.IsEmpty()) return;
             const std::unique_ptr<pixman_image_t, Releaser<pixman_image_unref>> source(Pixels(op.source));
-            const auto x = static_cast<int>(area.min.x), y = static_cast<int>(area.min.y);
+            const auto x = static_cast<int>(area.min.x);
+            const auto y = static_cast<int>(area.min.y);
             pixman_image_composite32(PIXMAN_OP_OVER, source.get(), nullptr, target_.get(),
                                      x - static_cast<int>(op.place.origin.x),
                                      y - static_cast<int>(op.place.origin.y), 0, 0, x, y,
@@ -367,6 +369,7 @@ public:
         if (bytes_ <= kBudgetBytes) return;
         // The least recently used go, down to three quarters of the budget.
         std::vector<std::int64_t> uses;
+        uses.reserve(kept_.size());
         for (const auto& [key, kept] : kept_) uses.push_back(kept.usedInFrame);
         std::sort(uses.rbegin(), uses.rend());
         std::size_t bytes = 0;
@@ -803,7 +806,7 @@ std::vector<Rect> Painter::End() {
     const bool sameTarget = !state.alwaysSharp && !target.fresh && target.pixels == last.pixels &&
                             target.width == last.width && target.height == last.height &&
                             target.pixelsPerRow == last.pixelsPerRow;
-    const std::vector<Rect> damage = sameTarget ? state.Damage() : std::vector{state.screen};
+    std::vector<Rect> damage = sameTarget ? state.Damage() : std::vector{state.screen};
 
     if (!damage.empty()) {
         const Surface surface = Wrap(target);

@@ -13,10 +13,10 @@ namespace engine {
 
 /// Pixels to draw on, as 0x00RRGGBB. Owned by someone else, such as the window.
 struct FrameBuffer {
-    std::uint32_t* pixels;
-    int width;
-    int height;
-    int pixelsPerRow;
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pixelsPerRow = 0;
     /// Holds nothing of the last frame, though it may be the same memory.
     bool fresh = false;
 };
