@@ -48,6 +48,7 @@ Engine::~Engine() {
 void Engine::Step(float seconds) {
     Subsystems& parts = *parts_;
     parts.preferences.SaveWhenDue(seconds);
+    parts.mixer.Poll();
     if (parts.platform.isPaused) return parts.clock.Skip(seconds);
 
     parts.clock.BeginFrame(seconds);
@@ -66,8 +67,8 @@ void Engine::Step(float seconds) {
     parts.scenes.DestroyDoomed();
 }
 
-void Engine::Draw(const FrameBuffer& target) {
-    Draw(target, /*alwaysSharp=*/false);
+std::vector<Rect> Engine::Draw(const FrameBuffer& target) {
+    return Draw(target, /*alwaysSharp=*/false);
 }
 
 std::size_t Engine::CachedPictureBytes() const {
@@ -80,7 +81,7 @@ Screenshot Engine::TakeScreenshot() {
     return shot;
 }
 
-void Engine::Draw(const FrameBuffer& target, bool alwaysSharp) {
+std::vector<Rect> Engine::Draw(const FrameBuffer& target, bool alwaysSharp) {
     Painter& painter = parts_->painter;
     const Camera* camera = Camera::Main();
     painter.Begin(target, camera ? camera->background : kBlack, alwaysSharp);
@@ -90,7 +91,7 @@ void Engine::Draw(const FrameBuffer& target, bool alwaysSharp) {
         painter.SetClip(item.at.clip);
         renderer->Draw(painter, item.at);
     }
-    painter.End();
+    return painter.End();
 }
 
 void Engine::SetPaused(bool paused) {

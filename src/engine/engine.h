@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/painter.h"
 
@@ -34,8 +35,9 @@ public:
     /// While the app is paused only the wall clock moves.
     void Step(float seconds);
 
-    /// `target` has the size of Platform().ScreenSize().
-    void Draw(const FrameBuffer& target);
+    /// `target` has the size of Platform().ScreenSize(). Given the buffer of the last Draw, holding what that
+    /// drew, it draws only what has changed since, and returns where: nothing when nothing has.
+    std::vector<Rect> Draw(const FrameBuffer& target);
     /// The same picture, with everything sharp at once.
     Screenshot TakeScreenshot();
 
@@ -47,7 +49,7 @@ public:
     void Shutdown();
 
 private:
-    void Draw(const FrameBuffer& target, bool alwaysSharp);
+    std::vector<Rect> Draw(const FrameBuffer& target, bool alwaysSharp);
 
     struct Subsystems;
     std::unique_ptr<Subsystems> parts_;

@@ -73,6 +73,81 @@ TEST_F(RenderTest, AStretchedSpriteIsDrawnSharpOnceItHoldsStill) {
     EXPECT_EQ(screen.RgbAt(270, 480), kBlue);
 }
 
+TEST_F(RenderTest, TheMainCameraIsTheEnabledOneOfGreatestDepthAndTheYoungestOfEquals) {
+    Camera& first = *Camera::Main();
+    auto& second = NewObject("Second").Add<Camera>();
+    EXPECT_EQ(Camera::Main(), &second);
+    first.depth = 1;
+    EXPECT_EQ(Camera::Main(), &first);
+    first.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &second);
+    second.Object().SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    first.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), &first);
+}
+
+/// Frames drawn on one buffer, each only where it changed, against the same frames drawn whole.
+TEST_F(RenderTest, DrawsOnlyWhatChangedAndTheStillPartFromOnePictureWithThePixelsOfAWholeFrame) {
+    Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};
+    std::vector<SpriteRenderer*> still;
+    for (int i = 0; i < 6; ++i) {
+        auto& sprite = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, i});
+        sprite.Object().transform = {.position = {-2.1f + 0.8f * i, 1.3f - 0.55f * i, 0},
+                                     .rotation = i * 17.0f};
+        sprite.color = Color::Hex(0xffffff).WithAlpha(0.8f);
+        still.push_back(&sprite);
+    }
+    // Below the still ones and over some of them as it moves.
+    auto& moving = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, -1});
+    moving.smooth = true;
+
+    Screenshot screen(Platform().ScreenSize());
+    int frames = 0;
+    const auto frame = [&] {
+        std::vector<Rect> changed = engine.Draw(screen.Buffer());
+        const Screenshot whole = engine.TakeScreenshot();
+        // A filtered picture can round differently where a clip starts, by a level or two.
+        const auto apart = [](std::uint32_t a, std::uint32_t b) {
+            return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+                return std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) >
+                       2;
+            });
+        };
+        const auto differs = std::mismatch(screen.pixels.begin(), screen.pixels.end(), whole.pixels.begin(),
+                                           [&](std::uint32_t a, std::uint32_t b) { return !apart(a, b); });
+        EXPECT_EQ(differs.first, screen.pixels.end())
+            << "frame " << frames << ", first at pixel " << differs.first - screen.pixels.begin();
+        ++frames;
+        return changed;
+    };
+    const auto area = [](const std::vector<Rect>& rects) {
+        float sum = 0;
+        for (const Rect& rect : rects) sum += rect.Size().x * rect.Size().y;
+        return sum / (540 * 960);
+    };
+    EXPECT_EQ(area(frame()), 1);
+    const std::size_t bytesBefore = engine.CachedPictureBytes();
+    for (int i = 0; i < 15; ++i) frame();
+    EXPECT_TRUE(frame().empty());
+    EXPECT_GE(engine.CachedPictureBytes(), bytesBefore + std::size_t{540} * 960 * 4);
+
+    for (int i = 0; i < 40; ++i) {
+        moving.Object().transform.position = {-2.5f + 0.13f * i, 0.7f - 0.031f * i, 0};
+        const float changed = area(frame());
+        if (i > 0) EXPECT_LT(changed, 0.25f);
+    }
+    for (int i = 0; i < 15; ++i) frame();
+    still[2]->color = kWhite;
+    EXPECT_LT(area(frame()), 0.25f);
+    still[4]->Object().SetActive(false);
+    frame();
+    // Everything in the world moves by a pixel and a bit.
+    Camera::Main()->Object().transform.position.x += 0.013f;
+    EXPECT_GT(area(frame()), 0.2f);
+    for (int i = 0; i < 15; ++i) frame();
+}
+
 TEST_F(RenderTest, KeepsPicturesAsPixelsOnlyAsFarAsItsBudgetGoes) {
     auto& shown = NewObject().Add<SpriteRenderer>();
     shown.Object().transform.scale = Vec2(9.6f);  // 960 pixels square, 3.5 MiB as pixels

@@ -12,6 +12,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/base/log.h"
+#include "engine/base/quiet_errors.h"
 #include "engine/storage/assets.h"
 
 namespace engine {
@@ -33,8 +34,20 @@ Chunk Decode(const std::string& path) {
     return {chunk, Mix_FreeChunk};
 }
 
-bool IsReady(const Samples& samples) {
-    return samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+template <class Future>
+bool IsReady(const Future& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// On any thread: it touches nothing of ours.
+bool OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kFramesInABuffer, nullptr,
+                            /*allowed_changes=*/0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -132,20 +145,35 @@ private:
 
 Mixer::Mixer() = default;
 
-Mixer::~Mixer() = default;
+Mixer::~Mixer() {
+    // A card that opened after the last frame is closed like any other.
+    if (opening_.valid() && opening_.get()) output_ = std::make_unique<Output>();
+}
 
-bool Mixer::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kFramesInABuffer, nullptr,
-                            /*allowed_changes=*/0) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
+void Mixer::OpenInBackground() {
+    if (output_ || opening_.valid()) return;
+    opening_ = std::async(std::launch::async, [] {
+        const QuietErrors quiet;
+        return OpenDevice();
+    });
+}
+
+void Mixer::Poll() {
+    if (opening_.valid() && IsReady(opening_)) TakeOn(opening_.get());
+}
+
+void Mixer::TakeOn(bool opened) {
+    const std::vector<Waiting> waiting = std::exchange(waiting_, {});
+    if (!opened) return Log("No sound card: playing silently");
     output_ = std::make_unique<Output>();
-    return true;
+    output_->paused = paused_;
+    for (const Waiting& each : waiting) {
+        if (const auto voice = each.voice.lock()) output_->Add(voice, each.clip, each.fromSeconds);
+    }
 }
 
 void Mixer::SetPaused(bool paused) {
+    paused_ = paused;
     if (output_) output_->paused = paused;
 }
 
@@ -153,9 +181,13 @@ std::shared_ptr<Mixer::Voice> Mixer::Start(const AudioClip& clip, float fromSeco
     auto voice = std::make_shared<Voice>();
     voice->gain = gain;
     voice->loops = loops;
-    if (output_) output_->Add(voice, clip, fromSeconds);
-    // Bounded, since the game itself never takes them.
     constexpr std::size_t kKept = 256;
+    if (output_) output_->Add(voice, clip, fromSeconds);
+    if (opening_.valid()) {
+        std::erase_if(waiting_, [](const Waiting& each) { return each.voice.expired(); });
+        if (waiting_.size() < kKept) waiting_.push_back({voice, clip, fromSeconds});
+    }
+    // Bounded, since the game itself never takes them.
     if (gain > 0 && started_.size() < kKept) started_.push_back(clip.Name());
     return voice;
 }

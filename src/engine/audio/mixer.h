@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-/// The sound card. Until Open has succeeded, everything plays silently.
+/// The sound card. Until it has opened, everything plays silently.
 class Mixer : public Subsystem<Mixer> {
 public:
     /// One playing of a clip. It sounds until the clip ends or its last owner lets go of it.
@@ -24,15 +25,29 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    /// False when there is no sound card.
-    bool Open();
+    /// Opens the sound card on a thread of its own, so that a slow or missing one holds up no frame. Sounds
+    /// started meanwhile begin once it is open.
+    void OpenInBackground();
+    /// Takes the sound card on once it has opened; every frame.
+    void Poll();
     void SetPaused(bool paused);
     std::shared_ptr<Voice> Start(const AudioClip& clip, float fromSeconds, float gain, bool loops);
     /// The clips started with some gain since the last call, for whoever cannot hear; the first 256 of them.
     std::vector<std::string> TakeStarted();
 
 private:
+    struct Waiting {
+        std::weak_ptr<Voice> voice;
+        AudioClip clip;
+        float fromSeconds;
+    };
+
+    void TakeOn(bool opened);
+
     std::vector<std::string> started_;
+    std::future<bool> opening_;
+    std::vector<Waiting> waiting_;
+    bool paused_ = false;
     class Output;
     std::unique_ptr<Output> output_;
 };

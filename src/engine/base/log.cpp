@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/base/fatal.h"
@@ -16,6 +17,22 @@ struct Console {
     std::mutex mutex;
     console::Sink sink;
     bool enabled = true;
+    std::FILE* stream = nullptr;
+    bool isTerminal = false;
+
+    /// With the mutex held.
+    std::FILE* Stream() {
+        if (stream) return stream;
+        const int own = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        stream = own < 0 ? nullptr : fdopen(own, "w");
+        if (!stream) {
+            if (own >= 0) close(own);
+            stream = stderr;
+        }
+        std::setvbuf(stream, nullptr, _IOLBF, 0);
+        isTerminal = isatty(fileno(stream)) != 0;
+        return stream;
+    }
 };
 
 Console& TheConsole() {
@@ -67,8 +84,13 @@ void console::Write(Severity severity, std::string_view line) {
     if (!console.enabled) return;
     if (console.sink) return console.sink(severity, line);
 
-    static const bool isTerminal = isatty(STDERR_FILENO) != 0;
-    std::fputs(fmt::format("{}{}\n", Prefix(severity), Render(line, isTerminal)).c_str(), stderr);
+    std::FILE* stream = console.Stream();
+    std::fputs(fmt::format("{}{}\n", Prefix(severity), Render(line, console.isTerminal)).c_str(), stream);
+}
+
+void console::HoldStream() {
+    const std::scoped_lock lock(TheConsole().mutex);
+    TheConsole().Stream();
 }
 
 void console::SetEnabled(bool enabled) {

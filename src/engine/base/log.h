@@ -19,6 +19,9 @@ void Write(Severity severity, std::string_view line);
 void SetEnabled(bool enabled);
 /// Sends lines to `sink` in place of standard error; an empty one restores that.
 void Redirect(Sink sink);
+/// Keeps a stream of its own on what standard error is now, so that the lines still get out while a
+/// library's chatter is sent nowhere.
+void HoldStream();
 /// Turns the tags into terminal colours, or drops them. Control characters never get through.
 std::string Render(std::string_view line, bool withColours);
 

@@ -5,15 +5,15 @@
 #include <thread>
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/quiet_errors.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/picture.h"
+#include "engine/render/text_block.h"
 
 namespace engine {
 namespace {
@@ -26,25 +26,6 @@ constexpr auto kFrameTime = std::chrono::nanoseconds(1'000'000'000 / 60);
 constexpr float kLongestStepSeconds = 0.1f;
 constexpr std::uint32_t kBarColour = 0x1b1440;
 constexpr int kIconSide = 128;
-
-/// The display and sound libraries explain at length why they cannot start; we say it in one line.
-class QuietErrors {
-public:
-    QuietErrors() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    QuietErrors(const QuietErrors&) = delete;
-    QuietErrors& operator=(const QuietErrors&) = delete;
-    ~QuietErrors() {
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-
-private:
-    int saved_ = dup(STDERR_FILENO);
-};
 
 class Video {
 public:
@@ -97,7 +78,7 @@ public:
                                        SDL_WINDOW_RESIZABLE));
         if (!window_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
         SDL_SetWindowMinimumSize(window_.get(), 180, 320);
-        SetIcon(settings.icon);
+        icon_ = settings.icon;
 
         Platform().writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
         Platform().readClipboard = [] {
@@ -121,7 +102,11 @@ public:
             if (Platform().isPaused) continue;
 
             Present();
-            if (!shown_) Log("The first picture is on the screen");
+            if (!shown_) {
+                Log("The first picture is on the screen");
+                // Drawing the icon would hold that up.
+                SetIcon(icon_);
+            }
             shown_ = true;
             Platform().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
             std::this_thread::sleep_until(now + kFrameTime);
@@ -173,6 +158,7 @@ private:
 
     void Handle(const SDL_WindowEvent& event) {
         if (event.event == SDL_WINDOWEVENT_MINIMIZED) engine_.SetPaused(true);
+        if (event.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
         const bool isBack = event.event == SDL_WINDOWEVENT_RESTORED ||
                             event.event == SDL_WINDOWEVENT_MAXIMIZED || event.event == SDL_WINDOWEVENT_SHOWN;
         if (isBack) engine_.SetPaused(false);
@@ -197,37 +183,57 @@ private:
         SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
         // During a resize the surface can differ from what this frame was laid out for.
         if (!screen || Vec2(screen->w, screen->h) != size_) return;
-        const Uint32 format = screen->format->format;
-        const bool direct = format == SDL_PIXELFORMAT_RGB888;
-        const SdlSurface staging(
-            direct ? nullptr
-                   : SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888));
-        DrawOn(direct ? *screen : *staging);
-        if (!direct) SDL_BlitSurface(staging.get(), nullptr, screen, nullptr);
-        SDL_UpdateWindowSurface(window_.get());
+        // A new surface holds nothing of the last frame, even at the same address.
+        bool fresh = screen != lastScreen_ || Vec2(screen->w, screen->h) != lastSize_;
+        lastScreen_ = screen;
+        lastSize_ = size_;
+        const bool direct = screen->format->format == SDL_PIXELFORMAT_RGB888;
+        if (!direct && (fresh || !staging_)) {
+            staging_.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888));
+            if (!staging_) return;
+        }
+        SDL_Surface& surface = direct ? *screen : *staging_;
+        if (fresh && area_.Size() != size_) SDL_FillRect(&surface, nullptr, kBarColour);
+
+        std::vector<SDL_Rect> changed;
+        for (const Rect& rect : DrawOn(surface, fresh)) {
+            const Vec2 at = rect.min + area_.min;
+            changed.push_back({static_cast<int>(at.x), static_cast<int>(at.y),
+                               static_cast<int>(rect.Size().x), static_cast<int>(rect.Size().y)});
+        }
+        if (fresh || std::exchange(exposed_, false)) changed = {{0, 0, screen->w, screen->h}};
+        if (changed.empty()) return;
+        for (SDL_Rect& rect : changed) {
+            if (!direct) SDL_BlitSurface(staging_.get(), &rect, screen, &rect);
+        }
+        SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
     }
 
-    void DrawOn(SDL_Surface& surface) {
-        if (area_.Size() != size_) SDL_FillRect(&surface, nullptr, kBarColour);
+    std::vector<Rect> DrawOn(SDL_Surface& surface, bool fresh) {
         const int pixelsPerRow = surface.pitch / 4;
         const auto corner =
             static_cast<std::ptrdiff_t>(area_.min.y) * pixelsPerRow + static_cast<int>(area_.min.x);
-        engine_.Draw({static_cast<std::uint32_t*>(surface.pixels) + corner, static_cast<int>(area_.Size().x),
-                      static_cast<int>(area_.Size().y), pixelsPerRow});
+        return engine_.Draw({.pixels = static_cast<std::uint32_t*>(surface.pixels) + corner,
+                             .width = static_cast<int>(area_.Size().x),
+                             .height = static_cast<int>(area_.Size().y),
+                             .pixelsPerRow = pixelsPerRow,
+                             .fresh = fresh});
     }
 
     Engine& engine_;
+    Sprite icon_;
     bool shown_ = false;
+    /// The window was uncovered, so its whole picture is shown again.
+    bool exposed_ = false;
+    SDL_Surface* lastScreen_ = nullptr;
+    Vec2 lastSize_;
+    SdlSurface staging_;
     Video video_;
     std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window_;
     Vec2 size_;
     Rect area_;
 };
-
-bool OpenSoundCard() {
-    const QuietErrors quiet;
-    return Mixer::Current().Open();
-}
 
 }  // namespace
 
@@ -239,8 +245,9 @@ Rect GameArea(Vec2 windowSize) {
 }
 
 void RunInWindow(Engine& engine, const WindowSettings& settings) {
+    PrepareFonts();
     Window window(engine, settings);
-    if (!OpenSoundCard()) Log("No sound card: playing silently");
+    Mixer::Current().OpenInBackground();
     window.Run();
 }
 

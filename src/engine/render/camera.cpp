@@ -1,16 +1,36 @@
 #include "engine/render/camera.h"
 
+#include <vector>
+
 #include "engine/platform/platform.h"
-#include "engine/scene/scenes.h"
 
 namespace engine {
+namespace {
+
+/// Those that are enabled on active objects.
+std::vector<Camera*>& Running() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
 
 Camera* Camera::Main() {
     Camera* main = nullptr;
-    for (Camera* camera : Scenes().FindComponents<Camera>()) {
-        if (camera->IsEnabled() && (!main || camera->depth >= main->depth)) main = camera;
+    for (Camera* camera : Running()) {
+        const bool better = !main || camera->depth > main->depth ||
+                            (camera->depth == main->depth && camera->age_ > main->age_);
+        if (better) main = camera;
     }
     return main;
+}
+
+void Camera::OnEnable() {
+    Running().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Running(), this);
 }
 
 float Camera::Aspect() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/color.h"
 #include "engine/scene/game_object.h"
 
@@ -11,6 +13,7 @@ public:
     explicit Camera(float halfHeight = 5) : orthographicSize(halfHeight) {}
 
     /// The camera that draws: the enabled one of the greatest depth, the youngest of equals. May be null.
+    /// Kept as cameras come and go, since every frame asks for it.
     static Camera* Main();
 
     /// Half the height of the view, in world units.
@@ -22,6 +25,15 @@ public:
     static float Aspect();
     Affine WorldToScreen() const;
     Vec2 ScreenToWorld(Vec2 screenPixel) const { return WorldToScreen().Inverse() * screenPixel; }
+
+protected:
+    void OnCreate() override { age_ = ++made_; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    inline static std::uint64_t made_ = 0;
+    std::uint64_t age_ = 0;
 };
 
 }  // namespace engine

@@ -1,16 +1,87 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <cstring>
+#include <unordered_map>
 #include <utility>
+
+#include <glm/common.hpp>
+#include <pixman.h>
 
 #include "engine/render/raster_cache.h"
 
 namespace engine {
+
+/// One thing to draw, as it was asked for and, once the frame ends, as it is drawn.
+struct Painter::Op {
+    enum class Kind : std::uint8_t { Copy, Stretch, Fill };
+
+    // As asked. A sprite's look is settled at the end of the frame, when it is known whether it is drawn.
+    std::shared_ptr<const Picture> picture;
+    RasterCache::Look look;
+    Affine toScreen;
+    Rect spriteBounds;
+    Motion motion = Motion::Snapped;
+    /// Drawn from a raster of the very size asked for.
+    bool sharp = true;
+    /// How many frames before this one asked for it alike.
+    int framesAlike = 0;
+
+    // As drawn.
+    Kind kind = Kind::Fill;
+    bool opaque = false;
+    cairo_surface_t* source = nullptr;
+    /// Tells apart what a source held before and after it was drawn on.
+    std::uint64_t version = 0;
+    /// Copy: the top left pixel. Stretch: from the source's pixels to the screen.
+    Affine place;
+    float alpha = 1;
+    Color color;
+    std::uint32_t firstPoint = 0;
+    std::uint32_t pointCount = 0;
+    Rect clip;
+    int clipState = -1;
+    /// Whole pixels within the clip; empty for what misses the screen.
+    Rect bounds;
+
+    bool IsSprite() const { return picture != nullptr; }
+};
+
+struct Painter::Frame {
+    std::vector<Op> ops;
+    /// Of the polygons of fills, in screen pixels.
+    std::vector<Vec2> points;
+    /// Each a stack of polygons that clip, in screen pixels.
+    std::vector<std::vector<std::vector<Vec2>>> clipStates;
+    /// Keeps the sources of the ops alive, so that no address is used again while the frame is remembered.
+    std::vector<Surface> held;
+
+    void Clear() {
+        ops.clear();
+        points.clear();
+        clipStates.clear();
+        held.clear();
+    }
+    std::span<const Vec2> PointsOf(const Op& op) const {
+        return {points.data() + op.firstPoint, op.pointCount};
+    }
+};
+
 namespace {
+
+using Op = Painter::Op;
+using Frame = Painter::Frame;
+using Motion = Painter::Motion;
 
 constexpr float kInvisible = 1.0f / 255;
 // Beyond this a picture is a mistake, and its size would not fit an int.
 constexpr float kAbsurdPixels = 1e6f;
+/// Frames that the still part must hold before it is flattened.
+constexpr int kFramesToFlatten = 10;
+/// Fewer still things are not worth a picture of their own.
+constexpr std::size_t kLeastToFlatten = 4;
+/// More rectangles of change are joined, since each costs a pass over the frame.
+constexpr std::size_t kMostDamageRects = 12;
 
 Surface Wrap(const FrameBuffer& buffer) {
     return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(buffer.pixels),
@@ -25,6 +96,37 @@ bool IsUpright(const Affine& m) {
 Rect Rounded(const Rect& rect) {
     return {{std::round(rect.min.x), std::round(rect.min.y)},
             {std::round(rect.max.x), std::round(rect.max.y)}};
+}
+
+Rect RoundedOut(const Rect& rect) {
+    return {{std::floor(rect.min.x), std::floor(rect.min.y)}, {std::ceil(rect.max.x), std::ceil(rect.max.y)}};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+/// The smallest rectangle around the points; none for no points.
+Rect BoundsOf(std::span<const Vec2> points) {
+    if (points.empty()) return {};
+    Rect bounds{points.front(), points.front()};
+    for (const Vec2& point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    return bounds;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
 }
 
 /// Rounded up, so that tiles laid side by side leave no seam.
@@ -44,6 +146,375 @@ std::array<Vec2, 4> Corners(const Rect& rect) {
     return {rect.min, rect.At({1, 0}), rect.max, rect.At({0, 1})};
 }
 
+/// Corners as Corners() gives them, on whole pixels.
+bool IsWholePixelRect(std::span<const Vec2> p) {
+    const auto whole = [](Vec2 v) { return v == glm::round(v); };
+    return p.size() == 4 && std::all_of(p.begin(), p.end(), whole) && p[0].y == p[1].y && p[1].x == p[2].x &&
+           p[2].y == p[3].y && p[3].x == p[0].x;
+}
+
+bool SameClipState(const Frame& frameA, int a, const Frame& frameB, int b) {
+    if (a < 0 || b < 0) return a == b;
+    return frameA.clipStates[a] == frameB.clipStates[b];
+}
+
+/// Whether two ops put the same pixels on the screen.
+bool SameOnScreen(const Frame& frameA, const Op& a, const Frame& frameB, const Op& b) {
+    const bool same = a.kind == b.kind && a.source == b.source && a.version == b.version &&
+                      a.bounds == b.bounds && a.clip == b.clip && a.alpha == b.alpha && a.color == b.color &&
+                      a.pointCount == b.pointCount && a.place.x == b.place.x && a.place.y == b.place.y &&
+                      a.place.origin == b.place.origin;
+    if (!same || !SameClipState(frameA, a.clipState, frameB, b.clipState)) return false;
+    const auto pointsA = frameA.PointsOf(a);
+    return std::equal(pointsA.begin(), pointsA.end(), frameB.PointsOf(b).begin());
+}
+
+std::size_t HashOf(const Op& op) {
+    std::size_t hash = std::hash<const void*>()(op.source) ^ (op.version * 0x9e3779b97f4a7c15ULL);
+    const auto mix = [&hash](float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        hash = (hash ^ bits) * 0x100000001b3ULL;
+    };
+    for (const float value : {op.bounds.min.x, op.bounds.min.y, op.bounds.max.x, op.bounds.max.y, op.alpha,
+                              op.color.r, op.color.g, op.color.b, op.place.origin.x, op.place.origin.y})
+        mix(value);
+    return hash ^ (static_cast<std::size_t>(op.kind) << 3) ^ op.pointCount;
+}
+
+/// Joins rectangles that overlap, so that nothing is drawn twice, and joins more until few are left.
+std::vector<Rect> Joined(std::vector<Rect> rects) {
+    // Past some number, joining them costs more than drawing what lies between.
+    if (rects.size() > 4 * kMostDamageRects) {
+        Rect all;
+        for (const Rect& rect : rects) all = Union(all, rect);
+        return {all};
+    }
+    for (bool joinedAny = true; joinedAny;) {
+        joinedAny = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const Rect joined = Union(rects[i], rects[j]);
+                const bool wasteless = Area(joined) <= Area(rects[i]) + Area(rects[j]) + 32 * 32;
+                if (!Overlap(rects[i], rects[j]) && !wasteless) continue;
+                rects[i] = joined;
+                rects[j] = rects.back();
+                rects.pop_back();
+                joinedAny = true;
+                --j;
+            }
+        }
+        if (rects.size() > kMostDamageRects) {
+            // The pair that grows least when joined.
+            std::size_t bestI = 0;
+            std::size_t bestJ = 1;
+            float least = std::numeric_limits<float>::max();
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                    const float growth = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+                    if (growth < least) std::tie(least, bestI, bestJ) = std::tie(growth, i, j);
+                }
+            }
+            rects[bestI] = Union(rects[bestI], rects[bestJ]);
+            rects[bestJ] = rects.back();
+            rects.pop_back();
+            joinedAny = true;
+        }
+    }
+    return rects;
+}
+
+/// Draws ops, keeping the clip of the last one while the next has the same.
+class Replayer {
+public:
+    Replayer(cairo_t* cairo, const Frame& frame) : cairo_(cairo), frame_(frame) {
+        cairo_surface_t* target = cairo_get_target(cairo);
+        target_.reset(Pixels(target));
+    }
+
+    void Draw(const Op& op, const Rect& within) {
+        const Rect clip = op.clip.Intersection(within);
+        if (clip.IsEmpty()) return;
+        if (!applied_ || clip != clip_ || !SameClipState(frame_, op.clipState, frame_, clipState_))
+            Clip(clip, op);
+        cairo_t* cairo = cairo_;
+        // The plainest case goes straight to the compositor, which is what it costs most often.
+        if (op.kind == Op::Kind::Copy && op.alpha > 1 - kInvisible && op.clipState < 0 && target_) {
+            const Rect area = op.bounds.Intersection(clip);
+            if (area.IsEmpty()) return;
+            const std::unique_ptr<pixman_image_t, Releaser<pixman_image_unref>> source(Pixels(op.source));
+            const auto x = static_cast<int>(area.min.x);
+            const auto y = static_cast<int>(area.min.y);
+            pixman_image_composite32(PIXMAN_OP_OVER, source.get(), nullptr, target_.get(),
+                                     x - static_cast<int>(op.place.origin.x),
+                                     y - static_cast<int>(op.place.origin.y), 0, 0, x, y,
+                                     static_cast<int>(area.Size().x), static_cast<int>(area.Size().y));
+            return;
+        }
+        switch (op.kind) {
+            case Op::Kind::Copy:
+                cairo_set_source_surface(cairo, op.source, op.place.origin.x, op.place.origin.y);
+                return Paint(op.alpha);
+            case Op::Kind::Stretch: {
+                const Affine m = op.place.Inverse();
+                const cairo_matrix_t matrix{m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
+                cairo_set_source_surface(cairo, op.source, 0, 0);
+                cairo_pattern_set_matrix(cairo_get_source(cairo), &matrix);
+                cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+                return Paint(op.alpha);
+            }
+            case Op::Kind::Fill:
+                cairo_set_source_rgba(cairo, op.color.r, op.color.g, op.color.b, op.color.a);
+                Trace(cairo, frame_.PointsOf(op), {});
+                cairo_fill(cairo);
+                return;
+        }
+    }
+
+private:
+    void Paint(float alpha) const {
+        alpha > 1 - kInvisible ? cairo_paint(cairo_) : cairo_paint_with_alpha(cairo_, alpha);
+    }
+
+    void Clip(const Rect& clip, const Op& op) {
+        applied_ = true;
+        clip_ = clip;
+        clipState_ = op.clipState;
+        cairo_reset_clip(cairo_);
+        Trace(cairo_, Corners(clip), {});
+        cairo_clip(cairo_);
+        if (op.clipState < 0) return;
+        for (const auto& polygon : frame_.clipStates[op.clipState]) {
+            Trace(cairo_, polygon, {});
+            cairo_clip(cairo_);
+        }
+    }
+
+    /// The same pixels as a cairo image surface, seen by the compositor beneath it.
+    static pixman_image_t* Pixels(cairo_surface_t* surface) {
+        const cairo_format_t format = cairo_image_surface_get_format(surface);
+        if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return nullptr;
+        return pixman_image_create_bits(
+            format == CAIRO_FORMAT_ARGB32 ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8,
+            cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+            cairo_image_surface_get_stride(surface));
+    }
+
+    cairo_t* cairo_;
+    const Frame& frame_;
+    std::unique_ptr<pixman_image_t, Releaser<pixman_image_unref>> target_;
+    bool applied_ = false;
+    Rect clip_;
+    int clipState_ = -1;
+};
+
+/// Turned pictures kept at their angle, so that drawing one is a plain blend rather than a filtered turn,
+/// which costs some twenty times as much a pixel. The angle is rounded so that no corner moves by more than
+/// an eighth of a pixel, and the place to an eighth of a pixel. Only what is seen at the same angle in two
+/// frames is kept, so that what spins on and on costs no more than before.
+class TurnedRasters {
+public:
+    struct Placed {
+        cairo_surface_t* pixels;
+        Vec2 topLeft;
+        Vec2 size;
+    };
+
+    /// For a raster drawn by `rasterToScreen`; null when it is to be turned as it is drawn. `mayMake` is
+    /// false for a screenshot, which takes only what is kept.
+    std::optional<Placed> Find(cairo_surface_t* raster, const Affine& rasterToScreen, bool mayMake) {
+        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+        if (size.x * size.y > kLargest) return std::nullopt;
+        const float radius = Length(size * Vec2{Length(rasterToScreen.x), Length(rasterToScreen.y)}) / 2;
+        const float step = 1 / (8 * std::max(radius, 1.0f));
+        const float angle = std::atan2(rasterToScreen.x.y, rasterToScreen.x.x);
+        const bool flipped =
+            rasterToScreen.x.x * rasterToScreen.y.y - rasterToScreen.x.y * rasterToScreen.y.x < 0;
+        const Vec2 scale{std::round(Length(rasterToScreen.x) * 1024),
+                         std::round(Length(rasterToScreen.y) * 1024)};
+        const Vec2 phase =
+            glm::round((rasterToScreen.origin - glm::floor(rasterToScreen.origin)) * float{kPhases});
+        const Key key{raster,
+                      static_cast<int>(std::lround(angle / step)),
+                      static_cast<int>(scale.x),
+                      static_cast<int>(scale.y),
+                      static_cast<int>(phase.x),
+                      static_cast<int>(phase.y),
+                      flipped};
+        const Vec2 whole = glm::floor(rasterToScreen.origin);
+        auto found = kept_.find(key);
+        if (found == kept_.end()) {
+            auto [seen, isNew] = seen_.try_emplace(key, frame_);
+            const bool seenBefore = !isNew && seen->second < frame_;
+            seen->second = frame_;
+            // A few a frame, so that a board full of arrows does not make them all in one.
+            if (!mayMake || !seenBefore || madeThisFrame_ >= kMostMadeInAFrame) return std::nullopt;
+            ++madeThisFrame_;
+            found =
+                kept_.emplace(key, Make(raster, key, step, scale / 1024.0f, phase / float{kPhases})).first;
+            bytes_ += found->second.Bytes();
+        }
+        Kept& kept = found->second;
+        kept.usedInFrame = frame_;
+        return Placed{kept.pixels.get(), whole - kept.corner, kept.size};
+    }
+
+    void BeginFrame() {
+        ++frame_;
+        madeThisFrame_ = 0;
+        if (frame_ % kFramesBetweenSweeps != 0) return;
+        std::erase_if(seen_,
+                      [this](const auto& each) { return each.second < frame_ - kFramesBetweenSweeps; });
+        if (bytes_ <= kBudgetBytes) return;
+        // The least recently used go, down to three quarters of the budget.
+        std::vector<std::int64_t> uses;
+        uses.reserve(kept_.size());
+        for (const auto& [key, kept] : kept_) uses.push_back(kept.usedInFrame);
+        std::sort(uses.rbegin(), uses.rend());
+        std::size_t bytes = 0;
+        std::int64_t oldestKept = frame_;
+        for (const auto& [key, kept] : kept_) bytes += kept.Bytes();
+        const std::size_t average = bytes / std::max<std::size_t>(kept_.size(), 1);
+        const std::size_t keep =
+            std::max<std::size_t>(1, kBudgetBytes * 3 / 4 / std::max<std::size_t>(average, 1));
+        if (keep < uses.size()) oldestKept = uses[keep];
+        std::erase_if(kept_, [&](const auto& each) {
+            const bool old = each.second.usedInFrame <= oldestKept && each.second.usedInFrame < frame_;
+            if (old) bytes_ -= each.second.Bytes();
+            return old;
+        });
+    }
+
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    static constexpr int kPhases = 8;
+    static constexpr float kLargest = 256 * 256;
+    static constexpr std::int64_t kFramesBetweenSweeps = 60;
+    static constexpr std::size_t kBudgetBytes = 8 << 20;
+    static constexpr int kMostMadeInAFrame = 8;
+
+    struct Key {
+        cairo_surface_t* raster;
+        int angle, scaleX, scaleY, phaseX, phaseY;
+        bool flipped;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            std::size_t hash = std::hash<const void*>()(key.raster);
+            for (const int part :
+                 {key.angle, key.scaleX, key.scaleY, key.phaseX, key.phaseY, int{key.flipped}})
+                hash = (hash ^ static_cast<std::size_t>(part)) * 0x100000001b3ULL;
+            return hash;
+        }
+    };
+    struct Kept {
+        Surface pixels;
+        /// Keeps the raster, and so its address, while this is made from it.
+        Surface raster;
+        /// Whole pixels from the raster's own top left on the screen to this one's.
+        Vec2 corner;
+        Vec2 size;
+        std::int64_t usedInFrame = 0;
+        std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
+    };
+
+    static Kept Make(cairo_surface_t* raster, const Key& key, float step, Vec2 scale, Vec2 phase) {
+        const float angle = static_cast<float>(key.angle) * step;
+        const Vec2 across{std::cos(angle), std::sin(angle)};
+        Vec2 down = Vec2{-across.y, across.x} * scale.y;
+        if (key.flipped) down = -down;
+        const Affine turned{across * scale.x, down, {}};
+        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+        const Rect bounds = turned.Bounds({{}, size});
+        // A pixel to spare on each side for what the filter spreads.
+        const Vec2 corner = Vec2(1) - glm::floor(bounds.min);
+        const Vec2 shown = glm::ceil(bounds.max) + corner + Vec2(1);
+        Kept kept{Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(shown.x),
+                                                     static_cast<int>(shown.y))),
+                  Surface(cairo_surface_reference(raster)), corner, shown};
+        const Affine placed = Affine::Translation(corner + phase) * turned;
+        const Affine m = placed.Inverse();
+        const cairo_matrix_t matrix{m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
+        const Cairo cairo(cairo_create(kept.pixels.get()));
+        cairo_set_source_surface(cairo.get(), raster, 0, 0);
+        cairo_pattern_set_matrix(cairo_get_source(cairo.get()), &matrix);
+        cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cairo.get());
+        cairo_surface_flush(kept.pixels.get());
+        return kept;
+    }
+
+    std::unordered_map<Key, Kept, KeyHash> kept_;
+    std::unordered_map<Key, std::int64_t, KeyHash> seen_;
+    std::int64_t frame_ = 0;
+    int madeThisFrame_ = 0;
+    std::size_t bytes_ = 0;
+};
+
+/// What lies behind everything that changes, as one opaque picture of the screen.
+struct StillLayer {
+    Surface pixels;
+    Vec2 size;
+    Color background;
+    /// The ops after the clear that it holds, as they were asked for and in their order, with their bounds.
+    Frame held;
+    int age = 0;
+
+    std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
+};
+
+/// Whether two ops were asked for alike.
+bool SameAsked(const Frame& frameA, const Op& a, const Frame& frameB, const Op& b) {
+    const bool same = a.picture == b.picture && a.look == b.look && a.toScreen.x == b.toScreen.x &&
+                      a.toScreen.y == b.toScreen.y && a.toScreen.origin == b.toScreen.origin &&
+                      a.spriteBounds == b.spriteBounds && a.motion == b.motion && a.alpha == b.alpha &&
+                      a.color == b.color && a.clip == b.clip && a.pointCount == b.pointCount;
+    if (!same || !SameClipState(frameA, a.clipState, frameB, b.clipState)) return false;
+    const auto pointsA = frameA.PointsOf(a);
+    return std::equal(pointsA.begin(), pointsA.end(), frameB.PointsOf(b).begin());
+}
+
+std::size_t HashAsked(const Op& op) {
+    std::size_t hash = std::hash<const void*>()(op.picture.get()) ^ op.pointCount;
+    for (const float value : {op.toScreen.origin.x, op.toScreen.origin.y, op.alpha, op.color.r, op.color.g}) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        hash = (hash ^ bits) * 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+/// For each op of `now` that counts, the index of the same op of `before`, or -1. Ops are matched in order,
+/// so that two that swapped places do not both match.
+template <class Same, class Hash, class Counts>
+std::vector<int> MatchInOrder(const Frame& now, const Frame& before, Same same, Hash hash, Counts counts) {
+    // By hash, then by place.
+    std::vector<std::pair<std::size_t, std::size_t>> earlier;
+    earlier.reserve(before.ops.size());
+    for (std::size_t i = 0; i < before.ops.size(); ++i) {
+        if (counts(before.ops[i])) earlier.emplace_back(hash(before.ops[i]), i);
+    }
+    std::sort(earlier.begin(), earlier.end());
+    std::vector<int> matches(now.ops.size(), -1);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < now.ops.size(); ++i) {
+        const Op& op = now.ops[i];
+        if (!counts(op)) continue;
+        const std::size_t wanted = hash(op);
+        for (auto at = std::lower_bound(earlier.begin(), earlier.end(), std::pair{wanted, next});
+             at != earlier.end() && at->first == wanted; ++at) {
+            if (!same(now, op, before, before.ops[at->second])) continue;
+            matches[i] = static_cast<int>(at->second);
+            next = at->second + 1;
+            break;
+        }
+    }
+    return matches;
+}
+
 }  // namespace
 
 Screenshot::Screenshot(Vec2 size)
@@ -57,50 +528,313 @@ bool Screenshot::SavePng(const std::string& path) {
 
 struct Painter::State {
     RasterCache rasters;
-    Surface target;
-    Cairo cairo;
+    TurnedRasters turned;
+    FrameBuffer target{};
+    FrameBuffer lastTarget{};
+    bool alwaysSharp = false;
     Rect screen;
     Rect clip;
+    std::vector<std::vector<Vec2>> clipStack;
+    int clipState = -1;
 
-    void Paint(float alpha) const {
-        alpha > 1 - kInvisible ? cairo_paint(cairo.get()) : cairo_paint_with_alpha(cairo.get(), alpha);
-    }
+    /// As asked in this frame and the last; what this frame draws; and what it and the last show, op by op,
+    /// whether drawn or held in the still layer, which is what tells where the screen changed.
+    Frame asked;
+    Frame lastAsked;
+    Frame drawn;
+    Frame whole;
+    Frame lastWhole;
+    int framesUnlayered = 0;
 
-    void Copy(cairo_surface_t* pixels, Vec2 topLeft, float alpha) const {
-        cairo_set_source_surface(cairo.get(), pixels, topLeft.x, topLeft.y);
-        Paint(alpha);
-    }
+    std::optional<StillLayer> still;
 
-    void Stretch(cairo_surface_t* pixels, const Affine& rasterToScreen, float alpha) const {
-        const Affine m = rasterToScreen.Inverse();
-        const cairo_matrix_t matrix{m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
-        cairo_set_source_surface(cairo.get(), pixels, 0, 0);
-        cairo_pattern_set_matrix(cairo_get_source(cairo.get()), &matrix);
-        cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
-        Paint(alpha);
-    }
+    void Settle(Frame& frame, Op& op, bool exact);
+    void Add(Frame& frame, const Frame& from, const Op& op);
+    void CountAlike();
+    std::vector<bool> InStillLayer();
+    void Flatten();
+    bool KeepsOrder(const std::vector<bool>& flattened) const;
+    void DrawOps(const std::vector<bool>& flattened, bool layered);
+    std::vector<Rect> Damage() const;
 };
+
+/// Chooses a raster for a sprite, and how to draw it.
+void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
+    const Affine& toScreen = op.toScreen;
+    if (!op.IsSprite()) {
+        op.kind = Op::Kind::Fill;
+        op.bounds = RoundedOut(BoundsOf(frame.PointsOf(op))).Intersection(op.clip);
+        op.opaque = IsWholePixelRect(frame.PointsOf(op)) && op.color.a >= 1 && op.clipState < 0;
+        return;
+    }
+    const Rect covered = toScreen.Bounds(op.spriteBounds);
+    if (covered.Intersection(op.clip).IsEmpty()) {
+        op.bounds = {};
+        if (!exact) rasters.Prepare(op.picture, op.look);
+        return;
+    }
+    const RasterCache::Raster& raster =
+        exact ? rasters.GetExact(op.picture, op.look) : rasters.Get(op.picture, op.look);
+    op.source = raster.pixels.get();
+    op.sharp = raster.look == op.look;
+    frame.held.emplace_back(cairo_surface_reference(op.source));
+    const bool upright = IsUpright(toScreen);
+    if (op.motion == Motion::Snapped && upright && toScreen.y.y > 0 && raster.look == op.look) {
+        op.kind = Op::Kind::Copy;
+        op.place = Affine::Translation(Rounded(covered).min);
+        op.bounds =
+            Rect{op.place.origin, op.place.origin + Vec2(raster.look.width, raster.look.height)}.Intersection(
+                op.clip);
+        op.opaque = op.alpha > 1 - kInvisible && op.clipState < 0 &&
+                    cairo_image_surface_get_format(op.source) == CAIRO_FORMAT_RGB24;
+        return;
+    }
+    const Vec2 pixel = op.spriteBounds.Size() / Vec2{raster.look.width, raster.look.height};
+    const Affine rasterToSprite = op.look.mirrored
+                                      ? Affine::Placement(op.spriteBounds.At({1, 0}), 0, {-pixel.x, pixel.y})
+                                      : Affine::Placement(op.spriteBounds.min, 0, pixel);
+    op.place = toScreen * rasterToSprite;
+    // What glides between pixels, such as the parts of a moving rig, turns by a new angle in every frame.
+    if (!upright && op.sharp && op.motion == Motion::Snapped) {
+        if (const auto kept = turned.Find(op.source, op.place, !exact)) {
+            op.kind = Op::Kind::Copy;
+            op.source = kept->pixels;
+            frame.held.emplace_back(cairo_surface_reference(op.source));
+            op.place = Affine::Translation(kept->topLeft);
+            op.bounds = Rect{kept->topLeft, kept->topLeft + kept->size}.Intersection(op.clip);
+            return;
+        }
+    }
+    op.kind = Op::Kind::Stretch;
+    // A pixel more on each side for what the filter spreads.
+    Rect bounds = RoundedOut(covered);
+    bounds = {bounds.min - 1.0f, bounds.max + 1.0f};
+    op.bounds = bounds.Intersection(op.clip);
+}
+
+/// Copies `op` of `from` into `frame`, with its points and clip.
+void Painter::State::Add(Frame& frame, const Frame& from, const Op& op) {
+    Op& added = frame.ops.emplace_back(op);
+    if (op.source) frame.held.emplace_back(cairo_surface_reference(op.source));
+    added.firstPoint = static_cast<std::uint32_t>(frame.points.size());
+    const auto points = from.PointsOf(op);
+    frame.points.insert(frame.points.end(), points.begin(), points.end());
+    if (op.clipState >= 0) {
+        added.clipState = static_cast<int>(frame.clipStates.size());
+        frame.clipStates.push_back(from.clipStates[op.clipState]);
+    }
+}
+
+void Painter::State::CountAlike() {
+    const auto matches = MatchInOrder(asked, lastAsked, SameAsked, HashAsked, [](const Op&) { return true; });
+    for (std::size_t i = 0; i < asked.ops.size(); ++i) {
+        asked.ops[i].framesAlike = matches[i] < 0 ? 0 : lastAsked.ops[matches[i]].framesAlike + 1;
+    }
+}
+
+/// Which ops the still layer holds, or none if it no longer holds what this frame asks for. It holds whatever
+/// it was made of, and nothing drawn outside it comes before what it holds where the two overlap.
+std::vector<bool> Painter::State::InStillLayer() {
+    std::vector<bool> flattened(asked.ops.size(), false);
+    if (!still) return flattened;
+    const StillLayer& layer = *still;
+    const bool fits = layer.size == screen.Size() && layer.background == asked.ops[0].color;
+    std::size_t next = 1;
+    std::vector<int> places;
+    for (std::size_t i = 0; fits && i < layer.held.ops.size(); ++i) {
+        while (next < asked.ops.size() && !SameAsked(asked, asked.ops[next], layer.held, layer.held.ops[i]))
+            ++next;
+        if (next == asked.ops.size()) break;
+        places.push_back(static_cast<int>(next++));
+    }
+    if (places.size() != layer.held.ops.size()) {
+        still.reset();
+        return flattened;
+    }
+    for (const int place : places) flattened[place] = true;
+    return flattened;
+}
+
+/// Draws the clear and the ops that have stood alike for some frames, with nothing that changes before them
+/// where they lie, on a picture of their own.
+void Painter::State::Flatten() {
+    const auto settled = [](const Op& op) {
+        return op.framesAlike >= kFramesToFlatten && !op.bounds.IsEmpty();
+    };
+    if (std::count_if(drawn.ops.begin() + 1, drawn.ops.end(), settled) < static_cast<long>(kLeastToFlatten))
+        return;
+    std::vector<Rect> changing;
+    Frame frame;
+    Add(frame, drawn, drawn.ops[0]);
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 1; i < drawn.ops.size(); ++i) {
+        const Op& op = drawn.ops[i];
+        if (op.bounds.IsEmpty()) continue;
+        const bool clear = std::none_of(changing.begin(), changing.end(),
+                                        [&](const Rect& rect) { return Overlap(rect, op.bounds); });
+        if (op.framesAlike >= kFramesToFlatten && op.sharp && clear) {
+            chosen.push_back(i);
+        } else {
+            changing.push_back(op.bounds);
+        }
+    }
+    if (chosen.size() < kLeastToFlatten) return;
+
+    StillLayer& layer = still.emplace();
+    layer.size = screen.Size();
+    layer.background = drawn.ops[0].color;
+    layer.pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(layer.size.x),
+                                                  static_cast<int>(layer.size.y)));
+    for (const std::size_t i : chosen) Add(layer.held, drawn, drawn.ops[i]);
+    const Cairo cairo(cairo_create(layer.pixels.get()));
+    Replayer replayer(cairo.get(), frame);
+    replayer.Draw(frame.ops[0], screen);
+    Replayer held(cairo.get(), layer.held);
+    for (const Op& op : layer.held.ops) held.Draw(op, screen);
+    cairo_surface_flush(layer.pixels.get());
+}
+
+/// Whether nothing drawn outside the still layer comes before what it holds where the two overlap.
+bool Painter::State::KeepsOrder(const std::vector<bool>& flattened) const {
+    std::vector<Rect> changing;
+    std::size_t drawnAt = 1;
+    std::size_t heldAt = 0;
+    for (std::size_t i = 1; i < flattened.size(); ++i) {
+        if (!flattened[i]) {
+            const Rect& bounds = drawn.ops[drawnAt++].bounds;
+            if (!bounds.IsEmpty()) changing.push_back(bounds);
+            continue;
+        }
+        const Rect& bounds = still->held.ops[heldAt++].bounds;
+        const auto overlaps = [&](const Rect& rect) { return Overlap(rect, bounds); };
+        if (std::any_of(changing.begin(), changing.end(), overlaps)) return false;
+    }
+    return true;
+}
+
+/// Settles what this frame draws: with `layered`, the still layer in place of the clear and all that it
+/// holds.
+void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
+    drawn.Clear();
+    whole.Clear();
+    std::size_t heldAt = 0;
+    for (std::size_t i = 0; i < asked.ops.size(); ++i) {
+        if (flattened[i]) {
+            Add(whole, still->held, still->held.ops[heldAt++]);
+            continue;
+        }
+        Add(drawn, asked, asked.ops[i]);
+        Settle(drawn, drawn.ops.back(), alwaysSharp);
+        Add(whole, drawn, drawn.ops.back());
+    }
+    if (!layered) return;
+    Op& op = drawn.ops[0];
+    op = {};
+    op.kind = Op::Kind::Copy;
+    op.source = still->pixels.get();
+    drawn.held.emplace_back(cairo_surface_reference(op.source));
+    op.clip = op.bounds = screen;
+    op.opaque = true;
+}
+
+std::vector<Rect> Painter::State::Damage() const {
+    const auto shown = [](const Op& op) { return !op.bounds.IsEmpty(); };
+    const auto matches = MatchInOrder(whole, lastWhole, SameOnScreen, HashOf, shown);
+    std::vector<bool> kept(lastWhole.ops.size(), false);
+    std::vector<Rect> damage;
+    for (std::size_t i = 0; i < whole.ops.size(); ++i) {
+        if (matches[i] >= 0)
+            kept[matches[i]] = true;
+        else if (shown(whole.ops[i]))
+            damage.push_back(whole.ops[i].bounds);
+    }
+    for (std::size_t i = 0; i < lastWhole.ops.size(); ++i) {
+        if (!kept[i] && shown(lastWhole.ops[i])) damage.push_back(lastWhole.ops[i].bounds);
+    }
+    return Joined(std::move(damage));
+}
 
 Painter::Painter() : state_(std::make_unique<State>()) {}
 
 Painter::~Painter() = default;
 
 void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysSharp) {
-    state_->rasters.BeginFrame(std::size_t{4} * target.width * target.height, alwaysSharp);
-    state_->target = Wrap(target);
-    state_->cairo.reset(cairo_create(state_->target.get()));
-    state_->clip = state_->screen = {{}, {target.width, target.height}};
-    Fill(state_->screen, {}, background);
+    State& state = *state_;
+    state.rasters.Reserve(state.still ? state.still->Bytes() : 0);
+    state.rasters.BeginFrame(std::size_t{4} * target.width * target.height, alwaysSharp);
+    state.turned.BeginFrame();
+    state.target = target;
+    state.alwaysSharp = alwaysSharp;
+    state.clip = state.screen = {{}, {target.width, target.height}};
+    state.clipStack.clear();
+    state.clipState = -1;
+    state.asked.Clear();
+    // The first op clears, always: the still layer takes its colour.
+    Fill(state.screen, {}, background.WithAlpha(1));
 }
 
 std::size_t Painter::CachedBytes() const {
-    return state_->rasters.Bytes();
+    return state_->rasters.Bytes() + state_->turned.Bytes() + (state_->still ? state_->still->Bytes() : 0);
 }
 
-void Painter::End() {
-    state_->cairo.reset();
-    cairo_surface_flush(state_->target.get());
-    state_->target.reset();
+std::vector<Rect> Painter::End() {
+    State& state = *state_;
+    state.CountAlike();
+    // A screenshot draws everything, as a check on the still layer.
+    const std::vector<bool> none(state.asked.ops.size(), false);
+    if (state.alwaysSharp) {
+        state.DrawOps(none, /*layered=*/false);
+    } else {
+        const bool hadLayer = state.still.has_value();
+        const std::vector<bool> flattened = state.InStillLayer();
+        state.DrawOps(flattened, state.still.has_value());
+        if (state.still && !state.KeepsOrder(flattened)) {
+            state.still.reset();
+            state.DrawOps(none, /*layered=*/false);
+        }
+        // Made again only once things have settled, since making it costs a whole frame.
+        state.framesUnlayered = hadLayer && !state.still ? 0 : state.framesUnlayered + 1;
+        // Nor in a frame that has already made pictures, which is slow enough.
+        if (!state.still && state.framesUnlayered >= kFramesToFlatten && state.rasters.MadeNone()) {
+            state.Flatten();
+            if (state.still) state.DrawOps(state.InStillLayer(), /*layered=*/true);
+        }
+    }
+
+    const FrameBuffer& target = state.target;
+    const FrameBuffer& last = state.lastTarget;
+    const bool sameTarget = !state.alwaysSharp && !target.fresh && target.pixels == last.pixels &&
+                            target.width == last.width && target.height == last.height &&
+                            target.pixelsPerRow == last.pixelsPerRow;
+    std::vector<Rect> damage = sameTarget ? state.Damage() : std::vector{state.screen};
+
+    if (!damage.empty()) {
+        const Surface surface = Wrap(target);
+        const Cairo cairo(cairo_create(surface.get()));
+        Replayer replayer(cairo.get(), state.drawn);
+        const auto& ops = state.drawn.ops;
+        for (const Rect& within : damage) {
+            // What an opaque op covers whole need not be drawn beneath it.
+            std::size_t first = ops.size();
+            while (first > 0 && !(ops[first - 1].opaque && Covers(ops[first - 1].bounds, within))) --first;
+            first = first > 0 ? first - 1 : 0;
+            for (std::size_t i = first; i < ops.size(); ++i) {
+                if (Overlap(ops[i].bounds, within)) replayer.Draw(ops[i], within);
+            }
+        }
+        cairo_surface_flush(surface.get());
+    }
+
+    // A screenshot leaves the frames of the window as they were.
+    if (!state.alwaysSharp) {
+        state.lastTarget = target;
+        std::swap(state.lastAsked, state.asked);
+        std::swap(state.lastWhole, state.whole);
+    }
+    state.asked.Clear();
+    state.drawn.Clear();
+    state.whole.Clear();
+    return damage;
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& toScreen, Color tint, Motion motion) {
@@ -110,21 +844,17 @@ void Painter::Draw(const Sprite& sprite, const Affine& toScreen, Color tint, Mot
     if (std::min(shown.x, shown.y) < 0.25f) return;
 
     // Mirroring is done once, in the raster: the fast ways to copy pixels all go left to right.
-    const bool upright = IsUpright(toScreen);
-    const RasterCache::Look wanted{WholePixels(shown.x), WholePixels(shown.y), tint.Rgb(),
-                                   upright && toScreen.x.x < 0};
-    const Rect covered = toScreen.Bounds(bounds);
-    if (covered.Intersection(state_->clip).IsEmpty()) return state_->rasters.Prepare(sprite.Source(), wanted);
-
-    const RasterCache::Raster& raster = state_->rasters.Get(sprite.Source(), wanted);
-    if (motion == Motion::Snapped && upright && toScreen.y.y > 0 && raster.look == wanted) {
-        return state_->Copy(raster.pixels.get(), Rounded(covered).min, tint.a);
-    }
-    const Vec2 pixel = bounds.Size() / Vec2{raster.look.width, raster.look.height};
-    const Affine rasterToSprite = wanted.mirrored
-                                      ? Affine::Placement(bounds.At({1, 0}), 0, {-pixel.x, pixel.y})
-                                      : Affine::Placement(bounds.min, 0, pixel);
-    state_->Stretch(raster.pixels.get(), toScreen * rasterToSprite, tint.a);
+    State& state = *state_;
+    Op& op = state.asked.ops.emplace_back();
+    op.picture = sprite.Source();
+    op.look = {WholePixels(shown.x), WholePixels(shown.y), tint.Rgb(),
+               IsUpright(toScreen) && toScreen.x.x < 0};
+    op.toScreen = toScreen;
+    op.spriteBounds = bounds;
+    op.motion = motion;
+    op.alpha = tint.a;
+    op.clip = state.clip;
+    op.clipState = state.clipState;
 }
 
 void Painter::Fill(const Rect& rect, const Affine& toScreen, Color color) {
@@ -135,29 +865,39 @@ void Painter::Fill(const Rect& rect, const Affine& toScreen, Color color) {
 
 void Painter::Fill(std::span<const Vec2> polygon, const Affine& toScreen, Color color) {
     if (color.a < kInvisible || !toScreen.IsInvertible()) return;
-    cairo_t* cairo = state_->cairo.get();
-    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
-    Trace(cairo, polygon, toScreen);
-    cairo_fill(cairo);
+    State& state = *state_;
+    Op& op = state.asked.ops.emplace_back();
+    op.color = color;
+    op.clip = state.clip;
+    op.clipState = state.clipState;
+    op.firstPoint = static_cast<std::uint32_t>(state.asked.points.size());
+    op.pointCount = static_cast<std::uint32_t>(polygon.size());
+    for (const Vec2& point : polygon) state.asked.points.push_back(toScreen * point);
 }
 
 void Painter::SetClip(const Rect& screenRect) {
-    const Rect clip = Rounded(screenRect.Intersection(state_->screen));
-    if (std::exchange(state_->clip, clip) == clip) return;
-    cairo_t* cairo = state_->cairo.get();
-    cairo_reset_clip(cairo);
-    Trace(cairo, Corners(clip.IsEmpty() ? Rect{} : clip), {});
-    cairo_clip(cairo);
+    state_->clip = Rounded(screenRect.Intersection(state_->screen));
+    if (state_->clip.IsEmpty()) state_->clip = {};
 }
 
 void Painter::PushClip(std::span<const Vec2> polygon, const Affine& toScreen) {
-    cairo_save(state_->cairo.get());
-    Trace(state_->cairo.get(), polygon, toScreen);
-    cairo_clip(state_->cairo.get());
+    State& state = *state_;
+    auto& traced = state.clipStack.emplace_back();
+    for (const Vec2& corner : polygon) traced.push_back(toScreen * corner);
+    state.clipState = static_cast<int>(state.asked.clipStates.size());
+    state.asked.clipStates.push_back(state.clipStack);
 }
 
 void Painter::PopClip() {
-    cairo_restore(state_->cairo.get());
+    State& state = *state_;
+    if (state.clipStack.empty()) return;
+    state.clipStack.pop_back();
+    if (state.clipStack.empty()) {
+        state.clipState = -1;
+        return;
+    }
+    state.clipState = static_cast<int>(state.asked.clipStates.size());
+    state.asked.clipStates.push_back(state.clipStack);
 }
 
 }  // namespace engine

@@ -13,10 +13,12 @@ namespace engine {
 
 /// Pixels to draw on, as 0x00RRGGBB. Owned by someone else, such as the window.
 struct FrameBuffer {
-    std::uint32_t* pixels;
-    int width;
-    int height;
-    int pixelsPerRow;
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pixelsPerRow = 0;
+    /// Holds nothing of the last frame, though it may be the same memory.
+    bool fresh = false;
 };
 
 /// A frame buffer in memory, for screenshots and tests.
@@ -33,6 +35,11 @@ struct Screenshot {
 };
 
 /// Composes a frame in software, in screen pixels with y down.
+///
+/// A frame is noted first and drawn at End. Drawn again on the buffer of the last frame, only what differs
+/// from that frame is drawn, and nothing at all when nothing does. What lies behind everything that changes,
+/// once it has held still for some frames, is kept flattened in one opaque picture, so that a frame copies
+/// that and draws only what moves on top.
 class Painter {
 public:
     /// Whether a sprite lands on whole pixels, which is sharpest, or glides between them.
@@ -43,8 +50,11 @@ public:
     Painter& operator=(const Painter&) = delete;
     ~Painter();
 
+    /// `target` is taken to hold the last frame when it is the buffer of the last frame, unless it is fresh.
+    /// The background is opaque.
     void Begin(const FrameBuffer& target, Color background, bool alwaysSharp);
-    void End();
+    /// What changed on the screen, in whole pixels; empty when the last frame still stands.
+    std::vector<Rect> End();
 
     /// `toScreen` maps the sprite's own pixels.
     void Draw(const Sprite& sprite, const Affine& toScreen, Color tint, Motion motion = Motion::Snapped);
@@ -59,6 +69,9 @@ public:
 
     /// What the pictures kept as pixels take; a budget bounds it.
     std::size_t CachedBytes() const;
+
+    struct Op;
+    struct Frame;
 
 private:
     struct State;

@@ -86,13 +86,18 @@ void RasterCache::BeginFrame(std::size_t screenBytes, bool alwaysSharp) {
     alwaysSharp_ = alwaysSharp;
     spentThisFrame_ = {};
     if (alwaysSharp || frame_ % kFramesBetweenEvictions == 0) {
-        Evict(std::max(kMinBudgetBytes, kBudgetInScreens * screenBytes));
+        const std::size_t budget = std::max(kMinBudgetBytes, kBudgetInScreens * screenBytes);
+        Evict(budget - std::min(budget / 2, reservedBytes_));
     }
 }
 
 const RasterCache::Raster& RasterCache::Get(const std::shared_ptr<const Picture>& picture, Look wanted) {
     Entry& entry = EntryOf(picture);
     return FindOrMake(entry, *picture, ChooseSize(entry, Scaled(wanted, 1)));
+}
+
+const RasterCache::Raster& RasterCache::GetExact(const std::shared_ptr<const Picture>& picture, Look wanted) {
+    return FindOrMake(EntryOf(picture), *picture, Scaled(wanted, 1));
 }
 
 void RasterCache::Prepare(const std::shared_ptr<const Picture>& picture, Look wanted) {

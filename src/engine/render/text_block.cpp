@@ -1,6 +1,7 @@
 #include "engine/render/text_block.h"
 
 #include <charconv>
+#include <future>
 #include <limits>
 
 #include <pango/pangocairo.h>
@@ -103,6 +104,20 @@ std::string Abridged(std::string_view text, std::size_t characters) {
     while (cut > 0 && breaks[cut - 1].is_white) --cut;
     valid.resize(g_utf8_offset_to_pointer(valid.data(), static_cast<glong>(cut)) - valid.data());
     return valid + "\u2026";
+}
+
+void PrepareFonts() {
+    static const std::future<void> prepared = std::async(std::launch::async, [families = FontFamilies()] {
+        // A font map of its own, since Pango's are each for one thread; what it reads is shared by all.
+        const Owned<PangoFontMap> map(pango_cairo_font_map_new());
+        const Owned<PangoContext> context(pango_font_map_create_context(map.get()));
+        const std::unique_ptr<PangoFontDescription, Releaser<pango_font_description_free>> font(
+            pango_font_description_new());
+        pango_font_description_set_family(font.get(), families.c_str());
+        pango_font_description_set_absolute_size(font.get(), 40 * PANGO_SCALE);
+        const Owned<PangoFontset> fonts(
+            pango_context_load_fontset(context.get(), font.get(), pango_language_get_default()));
+    });
 }
 
 class TextBlock::Layout final : public Picture {

@@ -31,6 +31,8 @@ struct TextStyle {
 
 /// The faces that texts laid out from now on use, first choice first, comma-separated.
 void SetFontFamilies(std::string families);
+/// Reads what the system knows of its fonts on a thread of its own, so that the first text drawn waits less.
+void PrepareFonts();
 
 /// `text` if it has at most `characters` (code points); else as much of it as that, never parting a letter
 /// from its marks, and an ellipsis for the rest, which lands at the end in either direction.

@@ -1,10 +1,13 @@
-// A frame of 600 moving sprites: through the whole engine, and as a bare SDL loop with no GPU.
+// A frame of 200 or 600 moving sprites: through the whole engine; with pixman called directly, the compositor
+// that the engine itself draws with, which is its floor; and with SDL's run-length blit, the quickest way SDL
+// has.
 
 #include <algorithm>
 #include <filesystem>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
 #include "core/prelude.h"
 #include "engine/render/camera.h"
@@ -14,7 +17,6 @@
 namespace pellamora {
 namespace {
 
-constexpr int kSprites = 600;
 constexpr int kSide = 48;
 
 /// Screen pixels from the centre.
@@ -53,7 +55,7 @@ private:
 void SpritesInEngine(benchmark::State& state) {
     Engine engine({.dataFolder = std::filesystem::temp_directory_path(), .screenSize = kScreen});
     Scenes().Active().AddObject("Camera").Add<Camera>(kScreen.y / 2 / kPixelsPerUnit);
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < state.range(0); ++i) {
         GameObject& object = Scenes().Active().AddObject("Ball");
         object.Add<SpriteRenderer>(Ball());
         object.Add<Orbit>(i);
@@ -66,43 +68,79 @@ void SpritesInEngine(benchmark::State& state) {
     state.counters["covered_px"] = PixelsCovered(screen.pixels.data(), screen.width * screen.height);
 }
 
-SDL_Texture* BallTexture(SDL_Renderer* renderer) {
+/// The ball as straight or premultiplied ARGB.
+std::vector<std::uint32_t> BallPixels(bool premultiplied) {
     std::vector<std::uint32_t> pixels(std::size_t{kSide} * kSide);
     for (int i = 0; i < kSide * kSide; ++i) {
         const float radius = Length(Vec2{i % kSide, i / kSide} - 23.5f);
-        pixels[i] = static_cast<std::uint32_t>(255 * Clamp01(23.5f - radius)) << 24 |
-                    (radius < 19 ? 0xf0453e : 0x7a1220);
+        const float alpha = Clamp01(23.5f - radius);
+        const std::uint32_t rgb = radius < 19 ? 0xf0453e : 0x7a1220;
+        std::uint32_t pixel = static_cast<std::uint32_t>(255 * alpha) << 24;
+        for (const int shift : {0, 8, 16}) {
+            const float channel = static_cast<float>(rgb >> shift & 0xff) * (premultiplied ? alpha : 1);
+            pixel |= static_cast<std::uint32_t>(std::lround(channel)) << shift;
+        }
+        pixels[i] = pixel;
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kSide, kSide);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), kSide * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    return pixels;
 }
 
-void SpritesInBareSdl(benchmark::State& state) {
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-    SDL_Texture* ball = BallTexture(renderer);
+/// The corner of each ball on the screen in this frame.
+SDL_Rect PlaceOnScreen(int index, double time) {
+    const Vec2 corner = (kScreen - float{kSide}) / 2.0f + PlaceOf(index, time);
+    return {static_cast<int>(corner.x), static_cast<int>(corner.y), kSide, kSide};
+}
+
+void SpritesWithPixman(benchmark::State& state) {
+    std::vector<std::uint32_t> screenPixels(static_cast<std::size_t>(kScreen.x * kScreen.y));
+    std::vector<std::uint32_t> ballPixels = BallPixels(/*premultiplied=*/true);
+    const int width = static_cast<int>(kScreen.x);
+    const int height = static_cast<int>(kScreen.y);
+    pixman_image_t* screen =
+        pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, screenPixels.data(), width * 4);
+    pixman_image_t* ball =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, ballPixels.data(), kSide * 4);
+    const pixman_color_t black{0, 0, 0, 0xffff};
+    pixman_image_t* clear = pixman_image_create_solid_fill(&black);
     double time = 0;
     for ([[maybe_unused]] auto frame : state) {
         time += kFrameSeconds;
-        SDL_RenderClear(renderer);
-        for (int i = 0; i < kSprites; ++i) {
-            const Vec2 corner = (kScreen - float{kSide}) / 2.0f + PlaceOf(i, time);
-            const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), kSide, kSide};
-            SDL_RenderCopy(renderer, ball, nullptr, &place);
+        pixman_image_composite32(PIXMAN_OP_SRC, clear, nullptr, screen, 0, 0, 0, 0, 0, 0, width, height);
+        for (int i = 0; i < state.range(0); ++i) {
+            const SDL_Rect place = PlaceOnScreen(i, time);
+            pixman_image_composite32(PIXMAN_OP_OVER, ball, nullptr, screen, 0, 0, 0, 0, place.x, place.y,
+                                     kSide, kSide);
         }
-        SDL_RenderPresent(renderer);
+    }
+    state.counters["covered_px"] = PixelsCovered(screenPixels.data(), width * height);
+    for (pixman_image_t* image : {screen, ball, clear}) pixman_image_unref(image);
+}
+
+void SpritesWithSdlRle(benchmark::State& state) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+    std::vector<std::uint32_t> ballPixels = BallPixels(/*premultiplied=*/false);
+    SDL_Surface* ball = SDL_CreateRGBSurfaceWithFormatFrom(ballPixels.data(), kSide, kSide, 32, kSide * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetSurfaceBlendMode(ball, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(ball, 1);
+    double time = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        time += kFrameSeconds;
+        SDL_FillRect(screen, nullptr, 0);
+        for (int i = 0; i < state.range(0); ++i) {
+            SDL_Rect place = PlaceOnScreen(i, time);
+            SDL_BlitSurface(ball, nullptr, screen, &place);
+        }
     }
     state.counters["covered_px"] =
         PixelsCovered(static_cast<const std::uint32_t*>(screen->pixels), screen->w * screen->h);
-    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(ball);
     SDL_FreeSurface(screen);
 }
 
-BENCHMARK(SpritesInEngine)->Unit(benchmark::kMillisecond);
-BENCHMARK(SpritesInBareSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpritesInEngine)->Arg(200)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpritesWithPixman)->Arg(200)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpritesWithSdlRle)->Arg(200)->Arg(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pellamora
