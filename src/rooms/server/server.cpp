@@ -328,13 +328,19 @@ public:
     // Sessions hold sockets, so they have to go before the context does.
     ~Impl() { hub_.unflushed.clear(); }
 
-    // Each round runs what is ready, then writes what it queued. A server that keeps up writes each event as
-    // it comes; one that falls behind finds more ready each round, so its writes gather by themselves.
+    // Each round runs what is ready, then writes what it queued. A server that keeps up sleeps until each
+    // request and writes the answer at once, since asking for more would cost a system call that finds
+    // nothing. One that falls behind hardly sleeps; it runs all that is ready before it writes, so its writes
+    // gather.
     void Run() {
         Accept();
         Tick();
-        while (io_.run_one() > 0) {
-            for (int handled = 1; handled < kMaxHandlersPerRound && io_.poll_one() > 0;) ++handled;
+        for (;;) {
+            const auto start = std::chrono::steady_clock::now();
+            if (io_.run_one() == 0) return;
+            if (std::chrono::steady_clock::now() - start < kLongestBusyRound) {
+                for (int handled = 1; handled < kMaxHandlersPerRound && io_.poll_one() > 0;) ++handled;
+            }
             FlushAll();
         }
     }
@@ -346,6 +352,8 @@ public:
 private:
     // Bounds the wait of the first of a round for its writes.
     static constexpr int kMaxHandlersPerRound = 1000;
+    // A handler that took longer than this, waiting included, most likely began with a sleep.
+    static constexpr std::chrono::microseconds kLongestBusyRound{50};
 
     void FlushAll() {
         for (const auto& session : hub_.unflushed) session->Flush();
