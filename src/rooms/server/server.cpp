@@ -96,7 +96,8 @@ struct Hub {
     std::size_t connections = 0;
     std::size_t turnedAway = 0;
     std::unordered_map<std::string, std::size_t> connectionsByOrigin;
-    std::vector<std::shared_ptr<Session>> unflushed;
+    // Held by plain pointer, as each delivery lists its receiver; a session that goes takes itself off.
+    std::vector<Session*> unflushed;
 };
 
 // One accepted connection, from its request line to its last byte. It lives while an operation is pending.
@@ -119,6 +120,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session() {
+        if (isListedUnflushed_) std::erase(hub_.unflushed, this);
         Group().erase(place_);
         hub_.Release(origin_);
         --Tally();
@@ -289,7 +291,7 @@ private:
     }
 
     void OnQueued() override {
-        if (!std::exchange(isListedUnflushed_, true)) hub_.unflushed.push_back(shared_from_this());
+        if (!std::exchange(isListedUnflushed_, true)) hub_.unflushed.push_back(this);
     }
 
     Hub& hub_;
@@ -325,8 +327,6 @@ public:
 
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
-    // Sessions hold sockets, so they have to go before the context does.
-    ~Impl() { hub_.unflushed.clear(); }
 
     // Each round runs what is ready, then writes what it queued. A server that keeps up sleeps until each
     // request and writes the answer at once, since asking for more would cost a system call that finds
@@ -356,7 +356,7 @@ private:
     static constexpr std::chrono::microseconds kLongestBusyRound{50};
 
     void FlushAll() {
-        for (const auto& session : hub_.unflushed) session->Flush();
+        for (Session* session : hub_.unflushed) session->Flush();
         hub_.unflushed.clear();
     }
 
