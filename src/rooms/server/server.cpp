@@ -1,9 +1,9 @@
 #include "rooms/server/server.h"
 
 #include <array>
-#include <list>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -92,7 +92,8 @@ struct Hub {
 
     ServerOptions options;
     RoomService service;
-    std::array<std::list<Session*>, kGroups> groups;
+    // Vectors, so that a tick walks its group without a cache miss for each link.
+    std::array<std::vector<Session*>, kGroups> groups;
     std::size_t connections = 0;
     std::size_t turnedAway = 0;
     std::unordered_map<std::string, std::size_t> connectionsByOrigin;
@@ -112,8 +113,8 @@ public:
           wire_(stream_.next_layer()),
           origin_(std::move(origin)),
           serial_(serial),
-          place_(Group().insert(Group().end(), this)),
           deadline_(SteadyNow() + hub.options.handshakeTime) {
+        Group().push_back(this);
         ++Tally();
     }
 
@@ -121,7 +122,10 @@ public:
     Session& operator=(const Session&) = delete;
     ~Session() {
         if (isListedUnflushed_) std::erase(hub_.unflushed, this);
-        Group().erase(place_);
+        std::vector<Session*>& group = Group();
+        group[place_] = group.back();
+        group[place_]->place_ = place_;
+        group.pop_back();
         hub_.Release(origin_);
         --Tally();
     }
@@ -152,6 +156,12 @@ public:
         }
     }
 
+    // What `Inspect` reads, for a tick to fetch before it gets here.
+    void Prefetch() const {
+        __builtin_prefetch(&deadline_);
+        __builtin_prefetch(&lastHeard_);
+    }
+
     void Inspect(Millis now) {
         if (deadline_) {
             if (now >= *deadline_) Abort();
@@ -169,7 +179,7 @@ public:
     }
 
 private:
-    std::list<Session*>& Group() { return hub_.groups[serial_ % kGroups]; }
+    std::vector<Session*>& Group() { return hub_.groups[serial_ % kGroups]; }
     std::size_t& Tally() { return refusal_ ? hub_.turnedAway : hub_.connections; }
 
     void OnRequest(const HttpRequest& request) {
@@ -301,7 +311,7 @@ private:
     boost::beast::flat_buffer incoming_;
     std::string origin_;
     std::uint64_t serial_;
-    std::list<Session*>::iterator place_;
+    std::size_t place_ = Group().size();
     PeerId peer_ = 0;
     std::optional<Millis> deadline_;  // while not an open WebSocket
     Millis lastHeard_{};
@@ -350,6 +360,8 @@ public:
     }
 
 private:
+    // Sessions, each a cache miss of its own, are fetched this many ahead of their turn.
+    static constexpr std::size_t kInspectedAhead = 8;
     // Bounds the wait of the first of a round for its writes.
     static constexpr int kMaxHandlersPerRound = 1000;
     // A handler that took longer than this, waiting included, most likely began with a sleep.
@@ -397,7 +409,11 @@ private:
     void Tick() {
         const Millis now = SteadyNow();
         hub_.service.Tick();
-        for (Session* session : hub_.groups[++ticks_ % kGroups]) session->Inspect(now);
+        const std::vector<Session*>& group = hub_.groups[++ticks_ % kGroups];
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            if (i + kInspectedAhead < group.size()) group[i + kInspectedAhead]->Prefetch();
+            group[i]->Inspect(now);
+        }
         if (hub_.connections > 0 || hub_.service.RoomCount() > 0) lastBusy_ = now;
         if (hub_.options.exitWhenIdle && now - lastBusy_ >= *hub_.options.exitWhenIdle) BeginStop();
 
