@@ -348,7 +348,8 @@ public:
         for (;;) {
             const auto start = std::chrono::steady_clock::now();
             if (io_.run_one() == 0) return;
-            if (std::chrono::steady_clock::now() - start < kLongestBusyRound) {
+            const bool wasWoken = std::chrono::steady_clock::now() - start >= kWokenAfter;
+            if (!wasWoken) {
                 for (int handled = 1; handled < kMaxHandlersPerRound && io_.poll_one() > 0;) ++handled;
             }
             FlushAll();
@@ -364,8 +365,9 @@ private:
     static constexpr std::size_t kInspectedAhead = 8;
     // Bounds the wait of the first of a round for its writes.
     static constexpr int kMaxHandlersPerRound = 1000;
-    // A handler that took longer than this, waiting included, most likely began with a sleep.
-    static constexpr std::chrono::microseconds kLongestBusyRound{50};
+    // A first handler that took longer than this, waiting included, most likely followed a sleep, and then
+    // little else is ready.
+    static constexpr std::chrono::microseconds kWokenAfter{50};
 
     void FlushAll() {
         for (Session* session : hub_.unflushed) session->Flush();
