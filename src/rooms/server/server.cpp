@@ -337,6 +337,7 @@ public:
 
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
+    ~Impl() = default;
 
     // Each round runs what is ready, then writes what it queued. A server that keeps up sleeps until each
     // request and writes the answer at once, since asking for more would cost a system call that finds
