@@ -1,9 +1,9 @@
 #include "rooms/server/server.h"
 
 #include <array>
-#include <list>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -92,11 +92,13 @@ struct Hub {
 
     ServerOptions options;
     RoomService service;
-    std::array<std::list<Session*>, kGroups> groups;
+    // Vectors, so that a tick walks its group without a cache miss for each link.
+    std::array<std::vector<Session*>, kGroups> groups;
     std::size_t connections = 0;
     std::size_t turnedAway = 0;
     std::unordered_map<std::string, std::size_t> connectionsByOrigin;
-    std::vector<std::shared_ptr<Session>> unflushed;
+    // Held by plain pointer, as each delivery lists its receiver; a session that goes takes itself off.
+    std::vector<Session*> unflushed;
 };
 
 // One accepted connection, from its request line to its last byte. It lives while an operation is pending.
@@ -111,15 +113,19 @@ public:
           wire_(stream_.next_layer()),
           origin_(std::move(origin)),
           serial_(serial),
-          place_(Group().insert(Group().end(), this)),
           deadline_(SteadyNow() + hub.options.handshakeTime) {
+        Group().push_back(this);
         ++Tally();
     }
 
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session() {
-        Group().erase(place_);
+        if (isListedUnflushed_) std::erase(hub_.unflushed, this);
+        std::vector<Session*>& group = Group();
+        group[place_] = group.back();
+        group[place_]->place_ = place_;
+        group.pop_back();
         hub_.Release(origin_);
         --Tally();
     }
@@ -150,6 +156,12 @@ public:
         }
     }
 
+    // What `Inspect` reads, for a tick to fetch before it gets here.
+    void Prefetch() const {
+        __builtin_prefetch(&deadline_);
+        __builtin_prefetch(&lastHeard_);
+    }
+
     void Inspect(Millis now) {
         if (deadline_) {
             if (now >= *deadline_) Abort();
@@ -167,7 +179,7 @@ public:
     }
 
 private:
-    std::list<Session*>& Group() { return hub_.groups[serial_ % kGroups]; }
+    std::vector<Session*>& Group() { return hub_.groups[serial_ % kGroups]; }
     std::size_t& Tally() { return refusal_ ? hub_.turnedAway : hub_.connections; }
 
     void OnRequest(const HttpRequest& request) {
@@ -289,7 +301,7 @@ private:
     }
 
     void OnQueued() override {
-        if (!std::exchange(isListedUnflushed_, true)) hub_.unflushed.push_back(shared_from_this());
+        if (!std::exchange(isListedUnflushed_, true)) hub_.unflushed.push_back(this);
     }
 
     Hub& hub_;
@@ -299,7 +311,7 @@ private:
     boost::beast::flat_buffer incoming_;
     std::string origin_;
     std::uint64_t serial_;
-    std::list<Session*>::iterator place_;
+    std::size_t place_ = Group().size();
     PeerId peer_ = 0;
     std::optional<Millis> deadline_;  // while not an open WebSocket
     Millis lastHeard_{};
@@ -325,16 +337,22 @@ public:
 
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
-    // Sessions hold sockets, so they have to go before the context does.
-    ~Impl() { hub_.unflushed.clear(); }
+    ~Impl() = default;
 
-    // Each round runs what is ready, then writes what it queued. A server that keeps up writes each event as
-    // it comes; one that falls behind finds more ready each round, so its writes gather by themselves.
+    // Each round runs what is ready, then writes what it queued. A server that keeps up sleeps until each
+    // request and writes the answer at once, since asking for more would cost a system call that finds
+    // nothing. One that falls behind hardly sleeps; it runs all that is ready before it writes, so its writes
+    // gather.
     void Run() {
         Accept();
         Tick();
-        while (io_.run_one() > 0) {
-            for (int handled = 1; handled < kMaxHandlersPerRound && io_.poll_one() > 0;) ++handled;
+        for (;;) {
+            const auto start = std::chrono::steady_clock::now();
+            if (io_.run_one() == 0) return;
+            const bool wasWoken = std::chrono::steady_clock::now() - start >= kWokenAfter;
+            if (!wasWoken) {
+                for (int handled = 1; handled < kMaxHandlersPerRound && io_.poll_one() > 0;) ++handled;
+            }
             FlushAll();
         }
     }
@@ -344,11 +362,16 @@ public:
     }
 
 private:
+    // Sessions, each a cache miss of its own, are fetched this many ahead of their turn.
+    static constexpr std::size_t kInspectedAhead = 8;
     // Bounds the wait of the first of a round for its writes.
     static constexpr int kMaxHandlersPerRound = 1000;
+    // A first handler that took longer than this, waiting included, most likely followed a sleep, and then
+    // little else is ready.
+    static constexpr std::chrono::microseconds kWokenAfter{50};
 
     void FlushAll() {
-        for (const auto& session : hub_.unflushed) session->Flush();
+        for (Session* session : hub_.unflushed) session->Flush();
         hub_.unflushed.clear();
     }
 
@@ -389,7 +412,11 @@ private:
     void Tick() {
         const Millis now = SteadyNow();
         hub_.service.Tick();
-        for (Session* session : hub_.groups[++ticks_ % kGroups]) session->Inspect(now);
+        const std::vector<Session*>& group = hub_.groups[++ticks_ % kGroups];
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            if (i + kInspectedAhead < group.size()) group[i + kInspectedAhead]->Prefetch();
+            group[i]->Inspect(now);
+        }
         if (hub_.connections > 0 || hub_.service.RoomCount() > 0) lastBusy_ = now;
         if (hub_.options.exitWhenIdle && now - lastBusy_ >= *hub_.options.exitWhenIdle) BeginStop();
 
