@@ -8,13 +8,13 @@ using namespace testing_support;
 
 const Json kHome = Json::array({57, 57, 57, 57});
 
-// The podium lists every team of the game, those that finished first and in order.
+// Of the teams still in the game at its end, all but the last brought every tank home, and the first
+// of them stands on top.
 void ExpectAPodiumOf(std::size_t teams, const Json& board) {
-    ASSERT_EQ(board["finished"].size(), teams) << board;
+    ASSERT_EQ(board["finished"].size(), teams - 1) << board;
     EXPECT_EQ(board["winner"], board["finished"][0]);
-    for (std::size_t place = 0; place + 1 < teams; ++place) {
-        EXPECT_EQ(board["steps"][board["finished"][place].get<std::string>()], kHome) << board;
-    }
+    for (const Json& team : board["finished"])
+        EXPECT_EQ(board["steps"][team.get<std::string>()], kHome) << board;
 }
 
 TEST(TankOnline, AQuickMatchOfTwoWithAClientAtHalfSpeedReachesTheSamePodium) {

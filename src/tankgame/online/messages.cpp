@@ -129,14 +129,15 @@ Checked<StateSync> ReadStateSync(const rooms::Value& content, const SyncLimits& 
         if (!IsSquareFor((*tanks)[i].playerBlock, limits.tankTeams[i])) return Refuse("a tank off its path");
     }
     auto missed = DecodeList(items[1].As<std::string>(), nrbf::ReadNumbers);
-    if (!missed || missed->size() != limits.teams.size() ||
+    // Teams that finished have left the turn order, and their counters with them.
+    if (!missed || missed->empty() || missed->size() > limits.teams.size() ||
         std::any_of(missed->begin(), missed->end(), [](int n) { return n < 0 || n > kMissedTurnsAllowed; })) {
         return Refuse("not a count of missed turns for each team");
     }
 
     const std::optional<Team> team = TeamNamed(*teamName);
     if (!team || std::find(limits.teams.begin(), limits.teams.end(), *team) == limits.teams.end()) {
-        return Refuse("a team that is not in play");
+        return Refuse("a team that is not in the game");
     }
     if (!IsNearBoard(*dice) || !std::isfinite(*timerSeconds) || *timerSeconds < 0)
         return Refuse("a point or a time out of bounds");
