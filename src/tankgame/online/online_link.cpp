@@ -297,7 +297,7 @@ void OnlineLink::OnEvent(const rooms::Event& event) {
     if (hasEnded_) return;
     if (event.code == static_cast<std::uint8_t>(EventCode::StateSync)) {
         if (!IsAway()) return Log("A state sync for a client that was away; this one was not");
-        heldSync_ = Received{EventCode::StateSync, event.sender, event.content};
+        heldSyncs_.push_back({EventCode::StateSync, event.sender, event.content});
         return ApplyHeldSync();
     }
     if (event.code < static_cast<std::uint8_t>(EventCode::Roll) ||
@@ -435,9 +435,12 @@ void OnlineLink::SendStateSync() {
 
 // A move of this client's own that was under way when the network went finishes first.
 void OnlineLink::ApplyHeldSync() {
-    if (!heldSync_ || !IsAtRest()) return;
-    const Received held = *std::exchange(heldSync_, std::nullopt);
-    ApplyStateSync(held);
+    while (!heldSyncs_.empty() && IsAtRest()) {
+        const Received held = std::move(heldSyncs_.front());
+        heldSyncs_.pop_front();
+        if (!IsAway()) return Log("A state sync for a client that was away; this one was not");
+        ApplyStateSync(held);
+    }
 }
 
 std::vector<Team> OnlineLink::ReportedFinishers() const {

@@ -115,8 +115,8 @@ private:
     PerTeam<bool> isInActive_{};
     std::vector<Team> dropped_;
     std::deque<Received> received_;
-    std::vector<int> owedSyncs_;        // players who came back, until this client is at rest
-    std::optional<Received> heldSync_;  // until this client is at rest
+    std::vector<int> owedSyncs_;      // players who came back, until this client is at rest
+    std::deque<Received> heldSyncs_;  // until this client is at rest
     Phase phase_ = Phase::Starting;
     bool isBotTurn_ = false;
     int takenOverBy_ = 0;
