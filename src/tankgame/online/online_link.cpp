@@ -141,7 +141,7 @@ bool OnlineLink::MayEndTurn() {
     if (missedTurnsLeft_[team] == 0 && !IsDropped(team)) {
         Log("************BotCount is zero************");
         if (team == LocalTeam()) {
-            LeaveAfterMissedTurns();
+            LeaveAsOut();
             return false;
         }
         Drop(team);
@@ -177,7 +177,7 @@ void OnlineLink::GoHome() {
     TransitionManager::instance->LoadNextScene(kHomeScene);
 }
 
-void OnlineLink::LeaveAfterMissedTurns() {
+void OnlineLink::LeaveAsOut() {
     isOut_ = true;
     StopTimer();
     JoinOrCreateRoom::EndOnlinePlay();
@@ -283,11 +283,19 @@ void OnlineLink::WatchNetwork() {
         }
         return;
     }
+    // A rejoin may be refused for a moment, or still be under way; it is asked again until it holds.
+    if (IsAway() && !RoomClient().InRoom()) RoomClient().ReconnectAndRejoin();
     if (isInternetConnected_) return;
     isInternetConnected_ = true;
-    RoomClient().ReconnectAndRejoin();
     waitingForConnectionText->text.clear();
     waitingForConnection->SetActive(false);
+}
+
+void OnlineLink::OnJoinFailed(rooms::Error error) {
+    if (isOut_ || hasEnded_ || !IsAway() || error != rooms::Error::SeatNotFound) return;
+    // The room no longer keeps this player: the others have dropped the team, or left the game.
+    LogWarning("Could not rejoin the game: {}", rooms::Describe(error));
+    LeaveAsOut();
 }
 
 void OnlineLink::OnEvent(const rooms::Event& event) {

@@ -65,6 +65,7 @@ private:
     void OnUpdate() override;
     void OnEvent(const rooms::Event& event) override;
     void OnPlayerDeparted(const rooms::Player& player) override;
+    void OnJoinFailed(rooms::Error error) override;
 
     int OwnerOfTurn() const;
     std::optional<Team> LocalTeam() const;
@@ -92,7 +93,8 @@ private:
     void WatchNetwork();
 
     void Drop(Team team);
-    void LeaveAfterMissedTurns();
+    // Out of the game for good: leaves the room and offers the way home.
+    void LeaveAsOut();
     void ShowBriefly(GameObject& notice);
 
     void OnPlayerJoined(int actor);
