@@ -63,7 +63,8 @@ double TankWeightOf(const std::string& id, bool playing, bool inBoardGame) {
 
 std::string LastLineOf(const std::string& path) {
     std::ifstream file(path);
-    std::string line, last;
+    std::string line;
+    std::string last;
     while (std::getline(file, line))
         if (!line.empty()) last = line;
     return last;
@@ -171,16 +172,14 @@ std::string Player::ChooseTankCommand() {
         offline_ = true;
         return "network off";
     }
-    // Waiting for the others' turns it mostly waits, rather than fiddle with the settings or leave.
     // In a room that is still filling it waits a while, and then gives up on it.
     const bool filling = state_.is_object() && !state_["tanks"].is_object() && state_["room"].is_string();
-    if (!filling) {
-        roomPatience_ = std::uniform_real_distribution(30.0, 300.0)(random_);
-    } else if ((roomPatience_ -= 0.5) < 0) {
-        return "tap Leave";
-    } else {
-        return "step 0.5";
+    if (filling) {
+        roomPatience_ -= 0.5;
+        return roomPatience_ < 0 ? "tap Leave" : "step 0.5";
     }
+    roomPatience_ = std::uniform_real_distribution(30.0, 300.0)(random_);
+    // Waiting for the others' turns it mostly waits, rather than fiddle with the settings or leave.
     const auto waits = [this] {
         if (!state_.is_object()) return false;
         const drive::Json tanks = state_.value("tanks", drive::Json());
