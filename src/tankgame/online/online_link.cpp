@@ -248,8 +248,10 @@ void OnlineLink::RunTimer() {
 void OnlineLink::TimeOut() {
     // A roll under way or a move about to start settles the turn; the time-out waits for neither.
     if (!IsReadyFor(EventCode::TimeOut) || IsAway()) return;
-    StopTimer();
+    // The others keep watching until the taker's time-out arrives: the room may not yet know that the
+    // owner is gone, and the owner cannot take its own turn from away.
     if (TakerOfTimedOutTurn() != localActor_) return;
+    StopTimer();
 
     const Team team = *GameController::currentTeam;
     isBotTurn_ = true;

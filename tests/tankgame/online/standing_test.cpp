@@ -43,7 +43,7 @@ TEST(TankStanding, AClientThatComesBackWorksItOutFromThePositions) {
 
     // The order that another client saw settles the rest, but only for teams that are home.
     Position bothHome(kTanksPerTeam, {Red, 57, false});
-    bothHome.resize(2 * kTanksPerTeam, {Green, 57, false});
+    bothHome.insert(bothHome.end(), kTanksPerTeam, {Green, 57, false});
     bothHome.push_back({Blue, 12});
     const Standing none{{Red, Blue, Green}, {}, {}};
     EXPECT_EQ(AfterSync(bothHome, none, Teams{Green, Red}).finishers, (Teams{Green, Red}));
