@@ -137,7 +137,7 @@ Checked<StateSync> ReadStateSync(const rooms::Value& content, const SyncLimits& 
 
     const std::optional<Team> team = TeamNamed(*teamName);
     if (!team || std::find(limits.teams.begin(), limits.teams.end(), *team) == limits.teams.end()) {
-        return Refuse("a team that is not in the game");
+        return Refuse("a team that is not in play");
     }
     if (!IsNearBoard(*dice) || !std::isfinite(*timerSeconds) || *timerSeconds < 0)
         return Refuse("a point or a time out of bounds");
