@@ -20,21 +20,11 @@ constexpr float kScreenWidth = 540, kScreenHeight = 960;
 double WeightOf(const std::string& id, bool online, bool playing) {
     if (playing && (id == "Leave" || id == "Home" || id == "Back")) return 0.2;
     if (id == "NativeAd" || id == "OpenAd") return 0.3;
-    static const std::array<std::pair<std::string_view, double>, 13> kWeights{{
-        {"Dice", 12},
-        {"Tank:", 8},
-        {"Start", 6},
-        {"Replay", 4},
-        {"Play", 4},
-        {"Board:", 3},
-        {"Mode:", 3},
-        {"Players:", 3},
-        {"Theme:", 3},
-        {"Done", 3},
-        {"Leave", 1},
-        {"Home", 1},
-        {"CloseTutorial", 2},
-    }};
+    static const std::pair<std::string_view, double> kWeights[]{
+        {"Dice", 12},  {"Tank:", 8}, {"Start", 6},         {"Replay", 4}, {"Play", 4},
+        {"Board:", 3}, {"Mode:", 3}, {"Players:", 3},      {"Theme:", 3}, {"Done", 3},
+        {"Leave", 1},  {"Home", 1},  {"CloseTutorial", 2},
+    };
     if (online && (id == "Online" || id == "QuickMatch" || id.starts_with("Mode:Online"))) return 10;
     for (const auto& [prefix, weight] : kWeights)
         if (id.starts_with(prefix)) return weight;
@@ -46,16 +36,17 @@ double TankWeightOf(const std::string& id, bool playing, bool inBoardGame) {
     if (playing && (id == "Leave" || id == "Home" || id == "Back")) return 0.02;
     if (inBoardGame && (id == "Leave" || id == "Yes" || id == "Home")) return 5;
     // The first prefix that fits counts: the board game's dice are not the tank game's.
-    static const std::array<std::pair<std::string_view, double>, 39> kWeights{{
-        {"Dice:", 0.1},     {"Dice", 12},     {"Brastow", 20},  {"Mode:Online", 10}, {"Tank:", 8},
-        {"QuickMatch", 6},  {"Play", 6},      {"Consent", 5},   {"Home", 4},         {"Close", 4},
-        {"CreateRoom", 3},  {"RoomCode", 3},  {"JoinRoom", 3},  {"Ok", 3},           {"Done", 3},
-        {"Colour:", 2},     {"Name", 1},      {"Mode:", 0.02},  {"Replay", 0.5},     {"Back", 1},
-        {"Leave", 0.3},     {"Lock:", 0.05},  {"More", 0.05},   {"Avatar", 0.05},    {"Online", 0.1},
-        {"Friends", 0.1},   {"Share", 0.1},   {"No", 3},        {"Yes", 0.3},        {"NativeAd", 0.05},
-        {"OpenAd", 0.05},   {"Speed", 0.05},  {"Music", 0.05},  {"SFX", 0.05},       {"Six", 0.05},
-        {"Players:", 0.05}, {"Theme:", 0.05}, {"Board:", 0.05}, {"Start", 0.05},
-    }};
+    static const std::pair<std::string_view, double> kWeights[]{
+        {"Dice:", 0.1},      {"Dice", 12},        {"Brastow", 20},    {"Mode:Online3", 12}, {"Tank:", 8},
+        {"Mode:Online4", 8}, {"Mode:Online2", 5}, {"QuickMatch", 6},  {"Play", 6},          {"Consent", 5},
+        {"Home", 4},         {"Close", 4},        {"CreateRoom", 3},  {"RoomCode", 3},      {"JoinRoom", 3},
+        {"Ok", 3},           {"Done", 3},         {"Colour:", 2},     {"Name", 1},          {"Mode:", 0.02},
+        {"Replay", 0.5},     {"Back", 1},         {"Leave", 0.3},     {"Lock:", 0.05},      {"More", 0.05},
+        {"Avatar", 0.05},    {"Online", 0.1},     {"Friends", 0.1},   {"Share", 0.1},       {"No", 3},
+        {"Yes", 0.3},        {"NativeAd", 0.05},  {"OpenAd", 0.05},   {"Speed", 0.05},      {"Music", 0.05},
+        {"SFX", 0.05},       {"Six", 0.05},       {"Players:", 0.05}, {"Theme:", 0.05},     {"Board:", 0.05},
+        {"Start", 0.05},
+    };
     for (const auto& [prefix, weight] : kWeights)
         if (id.starts_with(prefix)) return weight;
     return 0.1;
@@ -161,8 +152,25 @@ std::string Player::ChooseCommand() {
 
 std::string Player::ChooseTankCommand() {
     auto chance = [this](double p) { return std::bernoulli_distribution(p)(random_); };
-    if (lastCommand_ == "tap RoomCode" && !leaning_.roomCodes.empty()) {
-        if (const std::string code = LastLineOf(leaning_.roomCodes); !code.empty()) return "type " + code;
+    if (!plan_.empty()) {
+        std::string next = std::move(plan_.front());
+        plan_.pop_front();
+        return next;
+    }
+    // A private room that another player has just made is worth joining at once.
+    if (!leaning_.roomCodes.empty() && state_.is_object() && state_["scene"] == "Brastow_HomeScreen" &&
+        state_["room"].is_null()) {
+        const std::string code = LastLineOf(leaning_.roomCodes);
+        Send("controls");
+        const bool canJoin = std::ranges::any_of(
+            controls_, [](const drive::Json& control) { return control["id"] == "RoomCode"; });
+        if (canJoin && !code.empty() && code != lastCodeTried_) {
+            lastCodeTried_ = code;
+            plan_ = {"key end"};
+            plan_.insert(plan_.end(), 8, "key backspace");
+            plan_.insert(plan_.end(), {"type " + code, "tap JoinRoom"});
+            return "tap RoomCode";
+        }
     }
     if (offline_ && chance(0.15)) {
         offline_ = false;
@@ -178,7 +186,7 @@ std::string Player::ChooseTankCommand() {
         roomPatience_ -= 0.5;
         return roomPatience_ < 0 ? "tap Leave" : "step 0.5";
     }
-    roomPatience_ = std::uniform_real_distribution(30.0, 300.0)(random_);
+    roomPatience_ = std::uniform_real_distribution(60.0, 400.0)(random_);
     // Waiting for the others' turns it mostly waits, rather than fiddle with the settings or leave.
     const auto waits = [this] {
         if (!state_.is_object()) return false;

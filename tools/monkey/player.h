@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <fstream>
 #include <random>
 #include <string>
@@ -62,7 +63,10 @@ private:
     std::string board_;        // the room of the online tank game on screen
     bool podiumShown_ = false;
     bool creatingRoom_ = false;
-    double roomPatience_ = 0;  // game seconds it will still wait in a room that is filling
+    double roomPatience_ = 0;
+    std::string lastCodeTried_;
+    std::deque<std::string> plan_;  // commands it has set its mind on, in order  // game seconds it will
+                                    // still wait in a room that is filling
     std::mt19937 random_;
     std::ofstream trace_;
     std::string shotsFolder_;
