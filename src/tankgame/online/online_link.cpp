@@ -169,6 +169,7 @@ bool OnlineLink::EndsTheGame() {
 }
 
 void OnlineLink::Leave() {
+    isOut_ = true;
     JoinOrCreateRoom::EndOnlinePlay();
 }
 
@@ -209,6 +210,9 @@ void OnlineLink::OnUpdate() {
     if (isOut_) return;
     SendOwedSyncs();
     if (hasEnded_) return;
+    // However the room was lost (no network, the app in the background, a connection the server gave up
+    // on), this client is away until a sync brings it back.
+    if (const auto team = LocalTeam(); team && !RoomClient().InRoom()) isInActive_[*team] = true;
     WatchNetwork();
     RunTimer();
     ApplyHeldSync();
@@ -381,7 +385,8 @@ void OnlineLink::ApplyTimeOut(const Received& received) {
         return LogWarning("Ignored a time-out from player {}: {}", received.sender, left.refusal);
     missedTurnsLeft_[*GameController::currentTeam] = *left.value;
     takenOverBy_ = received.sender;
-    StopTimer();
+    // The taker may drop out in its turn too; then the next one takes it when this clock runs out.
+    StartTimer();
 }
 
 void OnlineLink::OnPlayerJoined(int actor) {
