@@ -14,6 +14,9 @@ namespace {
 constexpr double kFrame = drive::Driver::kFrameSeconds;
 /// Ten minutes of the app's own time with nothing changing, however it is poked, is a screen with no way out.
 constexpr double kStallSeconds = 600;
+/// The server keeps an absent player's seat for two minutes of real time, which a paced crowd lives through
+/// faster; until then a player left alone in a room is waiting, not stuck.
+constexpr double kSeatKeptRealSeconds = 150;
 constexpr float kScreenWidth = 540, kScreenHeight = 960;
 
 /// Controls that move a game along are worth pressing more often than those that leave it.
@@ -318,7 +321,7 @@ Verdict Player::Play(double gameSeconds) {
         } else if (!paused_ && !offline_) {
             sinceProgress += spent;
         }
-        if (sinceProgress > kStallSeconds) {
+        if (sinceProgress > std::max(kStallSeconds, kSeatKeptRealSeconds * leaning_.pace)) {
             verdict.stalled = true;
             verdict.problem = "no way out of " + progress;
             Shoot("stall");
