@@ -22,6 +22,7 @@ struct Run {
     unsigned seed = 1;
     fs::path folder = "monkey";
     std::string server, language = "en";
+    pellamora::monkey::Leaning leaning;
 };
 
 /// One launch of the app, in a process of its own so that the sanitizers judge each exit. It adds the game
@@ -46,7 +47,7 @@ int Launch(const Run& run, int launch, double secondsLeft) {
     pellamora::monkey::Verdict verdict;
     {
         pellamora::monkey::Player player(std::get<pellamora::LaunchOptions>(parsed), run.seed * 1000 + launch,
-                                         (run.folder / "trace.txt").string());
+                                         (run.folder / "trace.txt").string(), run.leaning);
         verdict = player.Play(secondsLeft);
     }
     std::ofstream(run.folder / "tally.txt", std::ios::app)
@@ -97,7 +98,17 @@ int main(int argc, char** argv) try {
                    "Gets the data folder, the trace of commands and a picture of a stall");
     cli.add_option("--server", run.server, "The room server, such as ws://127.0.0.1:7654");
     cli.add_option("--lang", run.language, "en, es, pt, ru, ar or fa");
+    bool networkCutter = false;
+    cli.add_flag("--tanks", run.leaning.tanks, "Plays online tank games, quick matches and private rooms");
+    cli.add_flag("--network-cutter", networkCutter,
+                 "With --tanks, this player cuts its network now and then, and the others never do");
+    cli.add_option(
+        "--room-codes", run.leaning.roomCodes,
+        "A file shared by a crowd: the codes of the private rooms it creates, for the others to join");
+    cli.add_option("--pace", run.leaning.pace, "At most this many game seconds for each real one")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
+    run.leaning.cutsNetwork = !run.leaning.tanks || networkCutter;
 
     fs::create_directories(run.folder / "data");
     fs::remove(run.folder / "tally.txt");

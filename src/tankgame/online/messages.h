@@ -47,7 +47,7 @@ Checked<int> ReadTimeOut(const rooms::Value& content, int sender, TurnAuthority 
 
 struct StateSync {
     std::vector<PlayerData> tanks;     // in the order of the game's tank list
-    std::vector<int> missedTurnsLeft;  // by team index
+    std::vector<int> missedTurnsLeft;  // by index in the turn order, finished teams left out
     rooms::Vector3 dicePosition;
     bool timerRunning = false;
     float timerSeconds = 0;
@@ -58,7 +58,8 @@ struct StateSync {
     bool operator==(const StateSync&) const = default;
 };
 
-// What a sync must fit: the colour of each of this game's tanks, and the teams in play.
+// What a sync must fit: the colour of each of this game's tanks, and the teams that started the game.
+// Whether it fits the turn order follows only from its positions, which the receiver works out.
 struct SyncLimits {
     std::span<const Team> tankTeams;
     std::span<const Team> teams;

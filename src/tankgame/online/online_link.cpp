@@ -26,6 +26,8 @@ namespace {
 using online::EventCode;
 
 constexpr float kNoticeSeconds = 2;
+// Each client's own view of the finishing order, for one who comes back having missed some of it.
+constexpr char kFinishersKey[] = "tankFinishers";
 constexpr float kCountdownFromSeconds = 50;
 constexpr float kGreenAbove = 0.25f;
 
@@ -81,6 +83,15 @@ std::optional<Team> OnlineLink::TeamOf(int actor) const {
     return std::nullopt;
 }
 
+bool OnlineLink::IsAway() const {
+    const auto local = LocalTeam();
+    return local && isInActive_[*local];
+}
+
+bool OnlineLink::IsAtRest() const {
+    return !DiceIsRolling() && (phase_ == Phase::Roll || phase_ == Phase::Rolling);
+}
+
 int OnlineLink::OwnerOfTurn() const {
     return GameController::currentTeam ? owners_[*GameController::currentTeam] : rooms::kNoActor;
 }
@@ -118,13 +129,19 @@ void OnlineLink::OnMoveBegun() {
     GameVariables::isGameStarted = true;
 }
 
+void OnlineLink::OnTeamFinished(Team /*team*/) {
+    rooms::IntArray order;
+    for (Team each : GameController::quickWinners) order.push_back(static_cast<int>(each));
+    RoomClient().SetPlayerProperties(localActor_, {{kFinishersKey, std::move(order)}});
+}
+
 bool OnlineLink::MayEndTurn() {
     if (isOut_ || EndsTheGame()) return false;
     const Team team = *GameController::currentTeam;
     if (missedTurnsLeft_[team] == 0 && !IsDropped(team)) {
         Log("************BotCount is zero************");
         if (team == LocalTeam()) {
-            LeaveAfterMissedTurns();
+            LeaveAsOut();
             return false;
         }
         Drop(team);
@@ -139,24 +156,20 @@ bool OnlineLink::IsDropped(Team team) const {
     return Holds(dropped_, team);
 }
 
-std::optional<std::vector<Team>> OnlineLink::FinalPodium() const {
-    return online::Podium({.teams = GameVariables::startingTeams,
-                           .finishers = GameController::quickWinners,
-                           .dropped = dropped_});
-}
-
 bool OnlineLink::EndsTheGame() {
     if (hasEnded_) return true;
-    const auto podium = FinalPodium();
-    if (!podium || podium->empty()) return false;
+    const auto winner = online::Winner({.teams = GameVariables::startingTeams,
+                                        .finishers = GameController::quickWinners,
+                                        .dropped = dropped_});
+    if (!winner) return false;
     hasEnded_ = true;
     StopTimer();
-    GameController::quickWinners = *podium;
-    GameController::EndGame(podium->front());
+    GameController::EndGame(*winner);
     return true;
 }
 
 void OnlineLink::Leave() {
+    isOut_ = true;
     JoinOrCreateRoom::EndOnlinePlay();
 }
 
@@ -165,7 +178,7 @@ void OnlineLink::GoHome() {
     TransitionManager::instance->LoadNextScene(kHomeScene);
 }
 
-void OnlineLink::LeaveAfterMissedTurns() {
+void OnlineLink::LeaveAsOut() {
     isOut_ = true;
     StopTimer();
     JoinOrCreateRoom::EndOnlinePlay();
@@ -194,10 +207,17 @@ void OnlineLink::ShowBriefly(GameObject& notice) {
 }
 
 void OnlineLink::OnUpdate() {
-    if (isOut_ || hasEnded_) return;
+    if (isOut_) return;
+    SendOwedSyncs();
+    if (hasEnded_) return;
+    // However the room was lost (no network, the app in the background, a connection the server gave up
+    // on), this client is away until a sync brings it back.
+    if (const auto team = LocalTeam(); team && !RoomClient().InRoom()) isInActive_[*team] = true;
     WatchNetwork();
     RunTimer();
+    ApplyHeldSync();
     ApplyReceived();
+    SendOwedSyncs();
     // A team that left while the game waited on it would hold everyone up.
     const auto& team = GameController::currentTeam;
     const bool waitsForDecision = phase_ == Phase::Roll || (phase_ == Phase::Rolling && !DiceIsRolling() &&
@@ -231,9 +251,11 @@ void OnlineLink::RunTimer() {
 
 void OnlineLink::TimeOut() {
     // A roll under way or a move about to start settles the turn; the time-out waits for neither.
-    if (!IsReadyFor(EventCode::TimeOut)) return;
-    StopTimer();
+    if (!IsReadyFor(EventCode::TimeOut) || IsAway()) return;
+    // The others keep watching until the taker's time-out arrives: the room may not yet know that the
+    // owner is gone, and the owner cannot take its own turn from away.
     if (TakerOfTimedOutTurn() != localActor_) return;
+    StopTimer();
 
     const Team team = *GameController::currentTeam;
     isBotTurn_ = true;
@@ -267,17 +289,31 @@ void OnlineLink::WatchNetwork() {
         }
         return;
     }
+    // A rejoin may be refused for a moment, or still be under way; it is asked again until it holds.
+    if (IsAway() && !RoomClient().InRoom()) RoomClient().ReconnectAndRejoin();
     if (isInternetConnected_) return;
     isInternetConnected_ = true;
-    RoomClient().ReconnectAndRejoin();
     waitingForConnectionText->text.clear();
     waitingForConnection->SetActive(false);
 }
 
+void OnlineLink::OnJoinFailed(rooms::Error error) {
+    if (isOut_ || hasEnded_ || !IsAway() || error != rooms::Error::SeatNotFound) return;
+    // The room no longer keeps this player: the others have dropped the team, or left the game.
+    LogWarning("Could not rejoin the game: {}", rooms::Describe(error));
+    LeaveAsOut();
+}
+
 void OnlineLink::OnEvent(const rooms::Event& event) {
-    if (isOut_ || hasEnded_) return;
+    if (isOut_) return;
+    // After the end, one who comes back still needs to learn how the game ended.
     if (event.code == rooms::kJoinEvent) return OnPlayerJoined(event.sender);
-    if (event.code == static_cast<std::uint8_t>(EventCode::StateSync)) return ApplyStateSync(event.content);
+    if (hasEnded_) return;
+    if (event.code == static_cast<std::uint8_t>(EventCode::StateSync)) {
+        if (!IsAway()) return Log("A state sync for a client that was away; this one was not");
+        heldSyncs_.push_back({EventCode::StateSync, event.sender, event.content});
+        return ApplyHeldSync();
+    }
     if (event.code < static_cast<std::uint8_t>(EventCode::Roll) ||
         event.code > static_cast<std::uint8_t>(EventCode::TimeOut)) {
         return;
@@ -301,8 +337,7 @@ bool OnlineLink::IsOutOfOrder(EventCode code) const {
 }
 
 void OnlineLink::ApplyReceived() {
-    const auto local = LocalTeam();
-    if (local && isInActive_[*local]) return;  // what arrives waits for the state sync
+    if (IsAway()) return;  // what arrives waits for the state sync
     while (!received_.empty() && !hasEnded_) {
         const Received& next = received_.front();
         if (IsOutOfOrder(next.code)) {
@@ -350,29 +385,43 @@ void OnlineLink::ApplyTimeOut(const Received& received) {
         return LogWarning("Ignored a time-out from player {}: {}", received.sender, left.refusal);
     missedTurnsLeft_[*GameController::currentTeam] = *left.value;
     takenOverBy_ = received.sender;
-    StopTimer();
+    // The taker may drop out in its turn too; then the next one takes it when this clock runs out.
+    StartTimer();
 }
 
 void OnlineLink::OnPlayerJoined(int actor) {
-    const auto local = LocalTeam();
-    if (local && isInActive_[*local]) return;  // this is the one coming back
+    if (IsAway()) return;  // this is the one coming back
+    if (const auto team = TeamOf(actor)) isInActive_[*team] = false;
+    if (actor != localActor_ && !Holds(owedSyncs_, actor)) owedSyncs_.push_back(actor);
+    SendOwedSyncs();
+}
+
+int OnlineLink::SyncSenderFor(int joiner, const PerTeam<int>& missedTurnsLeft,
+                              const std::vector<Team>& finishers) const {
     const auto room = RoomClient().CurrentRoom();
-    if (!room) return;
+    if (!room) return rooms::kNoActor;
     std::vector<online::RoomPlayer> players;
-    std::vector<bool> outOfGame;
+    const auto out = std::make_unique<bool[]>(room->players.size());
     std::vector<int> missed;
     for (const rooms::Player& player : room->players) {
         const auto team = TeamOf(player.actorNumber);
-        const bool playing = team && !IsDropped(*team) && !Holds(GameController::quickWinners, *team);
+        out[players.size()] = !team || player.actorNumber == joiner;
         players.push_back({player.actorNumber, player.isInactive});
-        outOfGame.push_back(!playing || player.actorNumber == actor || isInActive_[*team]);
-        missed.push_back(team ? missedTurnsLeft_[*team] : 0);
+        // A team that finished has no counter left, and its client still plays the game through.
+        const bool finished = team && Holds(finishers, *team);
+        missed.push_back(!team ? 0 : finished ? online::kMissedTurnsAllowed : missedTurnsLeft[*team]);
     }
-    const auto out = std::make_unique<bool[]>(outOfGame.size());
-    std::copy(outOfGame.begin(), outOfGame.end(), out.get());
-    const bool sends = online::SyncSender(players, {out.get(), outOfGame.size()}, missed) == localActor_;
-    if (const auto team = TeamOf(actor)) isInActive_[*team] = false;
-    if (sends) SendStateSync();
+    return online::SyncSender(players, {out.get(), players.size()}, missed);
+}
+
+// A sync taken while a tank drives would have the one coming back replay the roll from where it then stood.
+void OnlineLink::SendOwedSyncs() {
+    if (owedSyncs_.empty() || (!hasEnded_ && !IsAtRest())) return;
+    for (int joiner : std::exchange(owedSyncs_, {})) {
+        if (SyncSenderFor(joiner, missedTurnsLeft_, GameController::quickWinners) == localActor_) {
+            return SendStateSync();
+        }
+    }
 }
 
 void OnlineLink::SendStateSync() {
@@ -382,13 +431,18 @@ void OnlineLink::SendStateSync() {
                               .playerBlock = tank->playerBlock ? tank->playerBlock->name : "",
                               .isActive = tank->Object().IsActive()});
     }
-    for (Team team : GameVariables::teams) sync.missedTurnsLeft.push_back(missedTurnsLeft_[team]);
+    // The team whose finish ended the game has not left the turn order.
+    for (Team team : GameVariables::teams) {
+        if (!Holds(GameController::quickWinners, team))
+            sync.missedTurnsLeft.push_back(missedTurnsLeft_[team]);
+    }
     const Vec2 dice = PointOf(DiceController::Instance->Object());
     sync.dicePosition = {dice.x, dice.y, 0};
     sync.timerRunning = timerRunning_;
     sync.timerSeconds = timerValue_;
     sync.currentTeam = *GameController::currentTeam;
-    sync.shownDice = DiceController::Instance->DiceValue;
+    // A roll shown from before a shot or a tank brought home is spent.
+    sync.shownDice = phase_ == Phase::Rolling && !hasEnded_ ? DiceController::Instance->DiceValue : 0;
     sync.diceNo = DiceController::diceNo;
     const std::optional<rooms::List> content = online::WriteStateSync(sync);
     if (!content) return LogWarning("Sent no state sync: the tanks do not fit in one");
@@ -396,24 +450,101 @@ void OnlineLink::SendStateSync() {
     Log("Sent the state sync");
 }
 
-void OnlineLink::ApplyStateSync(const rooms::Value& content) {
-    const auto local = LocalTeam();
-    if (!local || !isInActive_[*local])
-        return Log("A state sync for a client that was away; this one was not");
+// A move of this client's own that was under way when the network went finishes first.
+void OnlineLink::ApplyHeldSync() {
+    while (!heldSyncs_.empty() && IsAtRest()) {
+        const Received held = std::move(heldSyncs_.front());
+        heldSyncs_.pop_front();
+        if (!IsAway()) return Log("A state sync for a client that was away; this one was not");
+        ApplyStateSync(held);
+    }
+}
+
+std::vector<Team> OnlineLink::ReportedFinishers() const {
+    std::vector<Team> longest;
+    const auto room = RoomClient().CurrentRoom();
+    if (!room) return longest;
+    for (const rooms::Player& player : room->players) {
+        const auto* order = rooms::Find<rooms::IntArray>(player.properties, kFinishersKey);
+        if (player.isLocal || !order || order->size() <= longest.size()) continue;
+        std::vector<Team> teams;
+        for (int number : *order) {
+            if (number < 0 || number >= std::ssize(kAllTeams)) break;
+            teams.push_back(kAllTeams[static_cast<std::size_t>(number)]);
+        }
+        if (teams.size() == order->size()) longest = std::move(teams);
+    }
+    return longest;
+}
+
+std::optional<OnlineLink::SyncedStanding> OnlineLink::StandingOf(const online::StateSync& sync) const {
+    SyncedStanding standing;
+    standing.dropped = dropped_;
+    // A team whose player is gone from the room has been dropped by everyone.
+    const auto room = RoomClient().CurrentRoom();
+    for (Team team : GameVariables::startingTeams) {
+        const bool gone = room && !room->FindPlayer(owners_[team]);
+        if (gone && !Holds(standing.dropped, team) && !Holds(GameController::quickWinners, team))
+            standing.dropped.push_back(team);
+    }
+    Position synced;
+    for (std::size_t i = 0; i < sync.tanks.size(); ++i) {
+        const Team team = GameVariables::allPlayerObjects[i]->team;
+        const std::string& block = sync.tanks[i].playerBlock;
+        synced.push_back({team, block.empty() ? kYardStep : StepOn(block, team), sync.tanks[i].isActive});
+    }
+    standing.rejoined = online::AfterSync(synced,
+                                          {.teams = GameVariables::startingTeams,
+                                           .finishers = GameController::quickWinners,
+                                           .dropped = standing.dropped},
+                                          ReportedFinishers());
+    const std::vector<Team>& order = standing.rejoined.turnOrder;
+    if (sync.missedTurnsLeft.size() != order.size()) return std::nullopt;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        standing.missedTurnsLeft[order[i]] = sync.missedTurnsLeft[i];
+        // No turns left, and not in turn: the others dropped it when its last turn ended.
+        if (sync.missedTurnsLeft[i] == 0 && order[i] != sync.currentTeam &&
+            !Holds(standing.dropped, order[i]))
+            standing.dropped.push_back(order[i]);
+    }
+    standing.isOver = online::Winner({.teams = GameVariables::startingTeams,
+                                      .finishers = standing.rejoined.finishers,
+                                      .dropped = standing.dropped})
+                          .has_value();
+    return standing;
+}
+
+void OnlineLink::ApplyStateSync(const Received& received) {
     std::vector<Team> tankTeams;
     for (const Player* tank : GameVariables::allPlayerObjects) tankTeams.push_back(tank->team);
-    const auto read = online::ReadStateSync(content, {tankTeams, GameVariables::teams});
+    const auto read = online::ReadStateSync(received.content, {tankTeams, GameVariables::startingTeams});
     if (!read.value) return LogWarning("Ignored a state sync: {}", read.refusal);
     const online::StateSync& sync = *read.value;
-    isInActive_[*local] = false;
+    const auto standing = StandingOf(sync);
+    if (!standing) return LogWarning("Ignored a state sync: not a count of missed turns for each team");
+    if (!standing->isOver && !Holds(standing->rejoined.turnOrder, sync.currentTeam))
+        return LogWarning("Ignored a state sync: a team that is not in play");
+    const int sender = SyncSenderFor(localActor_, standing->missedTurnsLeft, standing->rejoined.finishers);
+    if (received.sender != sender) {
+        return LogWarning("Ignored a state sync from player {}: player {} sends it", received.sender, sender);
+    }
+    isInActive_[*LocalTeam()] = false;
     Log("Applied the state sync");
 
-    for (std::size_t i = 0; i < sync.missedTurnsLeft.size(); ++i) {
-        missedTurnsLeft_[GameVariables::teams[i]] = sync.missedTurnsLeft[i];
-    }
+    // Whatever this client still had pending belongs to the game it missed.
+    AddDelay::instance->StopAllRoutines();
+    received_.clear();
+    isBotTurn_ = false;
+    takenOverBy_ = rooms::kNoActor;
+    missedTurnsLeft_ = standing->missedTurnsLeft;
     for (std::size_t i = 0; i < sync.tanks.size(); ++i)
         PlaceSyncedTank(*GameVariables::allPlayerObjects[i], sync.tanks[i]);
-    RebuildStanding();
+    AdoptStanding(*standing);
+    GameController::RemoveListeners();
+    PlayerScaleController::DestroyIndicators();
+    DiceController::SetEnabled(false);
+    DiceController::ResetDice();
+    if (EndsTheGame()) return;
 
     GameController::currentTeam = sync.currentTeam;
     GameController::SetCurrTeam(sync.currentTeam);
@@ -424,13 +555,6 @@ void OnlineLink::ApplyStateSync(const rooms::Value& content) {
     timerGameObject->SetActive(timerRunning_);
     PlaceAt(*timerGameObject, {sync.dicePosition.x, sync.dicePosition.y});
 
-    GameController::RemoveListeners();
-    PlayerScaleController::DestroyIndicators();
-    DiceController::SetEnabled(false);
-    DiceController::ResetDice();
-    received_.clear();
-    isBotTurn_ = false;
-    takenOverBy_ = rooms::kNoActor;
     const int index = GameController::GetCurrPlayerIndex();
     if (IsLocalTurn() && index >= 0) Trigger(*GameVariables::indicatorsList[index], "Active");
     if (sync.shownDice == 0) {
@@ -463,21 +587,15 @@ void OnlineLink::PlaceSyncedTank(Player& tank, const PlayerData& record) {
 }
 
 // What this client missed while away follows from where the tanks stand and who is still in the room.
-void OnlineLink::RebuildStanding() {
-    const auto room = RoomClient().CurrentRoom();
-    for (Team team : GameVariables::startingTeams) {
-        const bool gone = room && !room->FindPlayer(owners_[team]);
-        if (gone && !IsDropped(team) && !Holds(GameController::quickWinners, team)) {
-            dropped_.push_back(team);
-            --JoinOrCreateRoom::MaxPlayersPerRoom;
-        }
+void OnlineLink::AdoptStanding(const SyncedStanding& standing) {
+    for (Team team : standing.dropped) {
+        if (IsDropped(team)) continue;
+        dropped_.push_back(team);
+        --JoinOrCreateRoom::MaxPlayersPerRoom;
     }
     GameSelection::game = fmt::format("Quick{}", JoinOrCreateRoom::MaxPlayersPerRoom);
 
-    const online::Rejoined rejoined =
-        online::AfterSync(GameVariables::CurrentPosition(), {.teams = GameVariables::startingTeams,
-                                                             .finishers = GameController::quickWinners,
-                                                             .dropped = dropped_});
+    const online::Rejoined& rejoined = standing.rejoined;
     for (Team team : rejoined.finishers) {
         if (Holds(GameController::quickWinners, team)) continue;
         GameVariables::Instance->FlagOf(team)->SetActive(true);
@@ -495,7 +613,6 @@ void OnlineLink::RebuildStanding() {
         yard.clear();
         for (std::size_t index : rejoined.yards[team]) yard.push_back(GameVariables::allPlayerObjects[index]);
     }
-    EndsTheGame();
 }
 
 void OnlineLink::OnPlayerDeparted(const rooms::Player& player) {

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "rooms/client/listener.h"
 #include "tankgame/online/messages.h"
+#include "tankgame/online/standing.h"
 #include "tankgame/play/game_link.h"
 #include "tankgame/play/player.h"
 
@@ -31,6 +32,7 @@ public:
     void OnRolled(int value) override;
     void OnMoveChosen(const Player& tank, bool tapped) override;
     void OnMoveBegun() override;
+    void OnTeamFinished(Team team) override;
     bool MayEndTurn() override;
     bool IsDropped(Team team) const override;
     bool EndsTheGame() override;
@@ -51,14 +53,27 @@ private:
         rooms::Value content;
     };
 
+    // What a sync shows of the game, as the one who comes back works it out.
+    struct SyncedStanding {
+        online::Rejoined rejoined;
+        std::vector<Team> dropped;  // all, those this client saw included
+        PerTeam<int> missedTurnsLeft{};
+        bool isOver = false;
+    };
+
     void OnCreate() override;
     void OnUpdate() override;
     void OnEvent(const rooms::Event& event) override;
     void OnPlayerDeparted(const rooms::Player& player) override;
+    void OnJoinFailed(rooms::Error error) override;
 
     int OwnerOfTurn() const;
     std::optional<Team> LocalTeam() const;
     std::optional<Team> TeamOf(int actor) const;
+    // This client lost the network and waits for the state sync.
+    bool IsAway() const;
+    // Nothing runs that a sync would cut short: no dice rolls and no tank drives.
+    bool IsAtRest() const;
     // The client that plays a turn whose owner let it run out.
     int TakerOfTimedOutTurn() const;
     online::TurnAuthority Authority() const;
@@ -78,15 +93,23 @@ private:
     void WatchNetwork();
 
     void Drop(Team team);
-    std::optional<std::vector<Team>> FinalPodium() const;
-    void LeaveAfterMissedTurns();
+    // Out of the game for good: leaves the room and offers the way home.
+    void LeaveAsOut();
     void ShowBriefly(GameObject& notice);
 
     void OnPlayerJoined(int actor);
+    // Every client picks the sender alike, from the room and the counters that the sync carries.
+    int SyncSenderFor(int joiner, const PerTeam<int>& missedTurnsLeft,
+                      const std::vector<Team>& finishers) const;
+    void SendOwedSyncs();
     void SendStateSync();
-    void ApplyStateSync(const rooms::Value& content);
+    void ApplyHeldSync();
+    void ApplyStateSync(const Received& received);
+    std::optional<SyncedStanding> StandingOf(const online::StateSync& sync) const;
+    // The longest finishing order that another client of the room has seen.
+    std::vector<Team> ReportedFinishers() const;
     void PlaceSyncedTank(Player& tank, const PlayerData& record);
-    void RebuildStanding();
+    void AdoptStanding(const SyncedStanding& standing);
 
     int localActor_ = rooms::kNoActor;
     PerTeam<int> owners_{};
@@ -94,6 +117,8 @@ private:
     PerTeam<bool> isInActive_{};
     std::vector<Team> dropped_;
     std::deque<Received> received_;
+    std::vector<int> owedSyncs_;      // players who came back, until this client is at rest
+    std::deque<Received> heldSyncs_;  // until this client is at rest
     Phase phase_ = Phase::Starting;
     bool isBotTurn_ = false;
     int takenOverBy_ = 0;

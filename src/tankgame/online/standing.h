@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "tankgame/rules/moves.h"
@@ -15,9 +16,10 @@ struct Standing {
     std::vector<Team> dropped;    // whose players left for good or missed too many turns
 };
 
-// First place first, as soon as one team is left that has neither finished nor been dropped: the
-// finishers, then that team. Nothing while two or more still play.
-std::optional<std::vector<Team>> Podium(const Standing& standing);
+// The game is over as soon as one team is left that has neither finished nor been dropped. Its winner
+// is then the last team to finish, as in a game on one device; when no one finished, the team left.
+// Nothing while two or more still play.
+std::optional<Team> Winner(const Standing& standing);
 
 struct Rejoined {
     std::vector<Team> turnOrder;  // a dropped team keeps its place and is skipped
@@ -25,8 +27,9 @@ struct Rejoined {
     PerTeam<TankIndices> yards;  // the tanks waiting in each yard, in the order of the position
 };
 
-// A client that was away keeps only what the synced positions and the room still bear out. A team it
-// did not see finish goes after those it did, in the room's order.
-Rejoined AfterSync(const Position& synced, const Standing& known);
+// A client that was away keeps only what the synced positions and the room still bear out. The teams it
+// did not see finish follow in the order that another client saw them finish (`reported`), and those
+// that none reported follow in the room's order.
+Rejoined AfterSync(const Position& synced, const Standing& known, std::span<const Team> reported = {});
 
 }  // namespace pellamora::Brastow::online

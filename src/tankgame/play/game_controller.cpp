@@ -146,6 +146,7 @@ void GameController::CheckQuickWin(Player& tank) {
     RaiseFlag(tank.team);
     HideSeat(tank.team);
     quickWinners.push_back(tank.team);
+    GameLink::Current().OnTeamFinished(tank.team);
     if (GameLink::Current().EndsTheGame()) return;
     if (std::ssize(quickWinners) == GameVariables::quickWinCount - 1) return EndGame(tank.team);
     RetireCurrentTeam();
@@ -172,7 +173,6 @@ void GameController::RaiseFlag(Team team) {
 // Leaves the team before it in turn, so that the next switch reaches the team that followed it.
 void GameController::RetireCurrentTeam() {
     const Team finished = *currentTeam;
-    GameLink::Current().OnTeamFinished(finished);
     TriggerTurnIndicator("Idle");
     auto& indicators = GameVariables::indicatorsList;
     indicators.erase(indicators.begin() + GetCurrPlayerIndex());

@@ -12,11 +12,13 @@ public:
     static constexpr int TOTAL_MOVES = kFinishStep;
 
     static inline std::optional<Team> currentTeam;
-    static inline std::optional<Team> winningTeam;  // set when the game ends
+    // Set when the game ends: the last team to finish, or online the team left when drops ended it.
+    static inline std::optional<Team> winningTeam;
     static inline Players currentTeamList;
     static inline Players eligiblePlayersList;
     static inline std::vector<ObjectRef> eligiblePlayersBlocksList;  // the squares marked for a choice
-    static inline std::vector<Team> quickWinners;                    // in finishing order
+    // The teams that brought all four tanks home, in finishing order.
+    static inline std::vector<Team> quickWinners;
 
     static void InitAllVariables();
     static void InitGameController();

@@ -27,7 +27,7 @@ public:
     virtual void OnMoveChosen(const Player& /*tank*/, bool /*tapped*/) {}
     // Any move begins, whoever decided it.
     virtual void OnMoveBegun() {}
-    // The team brought its last tank home and is about to leave the turn order.
+    // The team brought its last tank home and has joined `GameController::quickWinners`.
     virtual void OnTeamFinished(Team /*team*/) {}
     // Asked before every switch. False ends the matter: the game is over, or this device is out of it.
     virtual bool MayEndTurn() { return true; }

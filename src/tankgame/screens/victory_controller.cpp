@@ -1,5 +1,7 @@
 #include "tankgame/screens/victory_controller.h"
 
+#include <algorithm>
+
 #include "engine/platform/platform.h"
 #include "publisher/review/in_app_review.h"
 #include "tankgame/play/add_delay.h"
@@ -35,7 +37,12 @@ void VictoryController::OnStart() {
     if (GameObject* board = FindShown(kBoardObjectName)) board->SetActive(false);
     OfferButtons();
 
-    const int podiumSize = PodiumSize(GameSelection::game);
+    // Online, teams that drop out shrink the field: each finisher has a place, and when drops ended the
+    // game before anyone finished, the team left stands alone as the winner.
+    const auto& finishers = GameController::quickWinners;
+    const int podiumSize = GameLink::Current().IsOnline()
+                               ? std::max(2, static_cast<int>(finishers.size()) + 1)
+                               : PodiumSize(GameSelection::game);
     ChooseFrame(podiumSize);
     if (podiumSize == 2) {
         Log("victoryPlayer {}", Scenes().FindAllWithTag("victoryPlayer").size());

@@ -24,11 +24,16 @@ Json TankBoardOf(const SteeredApp& app) {
     return tanks;
 }
 
-TankTable::TankTable(int players) {
-    for (int seed = 1; seed <= players; ++seed) {
-        const AppOptions options{.seed = seed, .server = server.Address()};
-        AppProcess& app = *seats_.emplace_back(Seat{std::make_unique<AppProcess>(options)}).app;
-        LaunchIntoBrastow(app);
+TankTable::TankTable(int players, int inProcessSeat) {
+    for (int seat = 0; seat < players; ++seat) {
+        const AppOptions options{.seed = seat + 1, .server = server.Address()};
+        std::unique_ptr<SteeredApp> app;
+        if (seat == inProcessSeat) {
+            app = std::make_unique<App>(options);
+        } else {
+            app = std::make_unique<AppProcess>(options);
+        }
+        LaunchIntoBrastow(*seats_.emplace_back(Seat{std::move(app)}).app);
     }
 }
 
@@ -48,7 +53,7 @@ void TankTable::StartQuickMatch() {
 }
 
 void TankTable::StartPrivateRoom() {
-    AppProcess& host = (*this)[0];
+    SteeredApp& host = (*this)[0];
     EnterOnline(0, Size());
     TapWhenReady(0, "CreateRoom");
     StepUntil("the room", [&] { return !host.State()["room"].is_null(); });
@@ -76,7 +81,7 @@ void TankTable::TapWhenReady(int seat, const std::string& id) {
 }
 
 void TankTable::Kill(int seat) {
-    (*this)[seat].Kill();
+    dynamic_cast<AppProcess&>((*this)[seat]).Kill();
     SetSpeed(seat, 0);
 }
 

@@ -10,9 +10,10 @@ namespace testing_support {
 /// The real server and some apps that use it, each on the tank home.
 class TankTable {
 public:
-    explicit TankTable(int players);
+    /// One seat may run in this process, so that the test can also speak for it.
+    explicit TankTable(int players, int inProcessSeat = -1);
 
-    AppProcess& operator[](int seat) { return *seats_.at(seat).app; }
+    SteeredApp& operator[](int seat) { return *seats_.at(seat).app; }
     int Size() const { return static_cast<int>(seats_.size()); }
 
     /// Each taps a quick match of the table's size, in turn.
@@ -41,7 +42,7 @@ public:
 
 private:
     struct Seat {
-        std::unique_ptr<AppProcess> app;
+        std::unique_ptr<SteeredApp> app;
         double speed = 1;
         bool idle = false;
     };

@@ -88,6 +88,10 @@ protected:
 
 TEST_F(TankSync, ComesThroughWhole) {
     EXPECT_EQ(ReadStateSync(WriteStateSync(sync).value(), limits).value, sync);
+    // Once a team has finished, the turn order and its counters are shorter than the game.
+    StateSync oneFinished = sync;
+    oneFinished.missedTurnsLeft = {2};
+    EXPECT_EQ(ReadStateSync(WriteStateSync(oneFinished).value(), limits).value, oneFinished);
 
     StateSync tooLong = sync;
     tooLong.tanks[1].playerName.assign(nrbf::kMaxTextBytes + 1, 'r');
@@ -116,6 +120,7 @@ TEST_F(TankSync, IsRefusedUnlessWholeAndValid) {
         {"a square of another colour's path", With(0, Tanks(offPath))},
         {"a square that does not exist", With(0, Tanks(unknownSquare))},
         {"a count for each of three teams", With(1, ToBase64(nrbf::Write(std::vector{3, 3, 3}).value()))},
+        {"no counts at all", With(1, ToBase64(nrbf::Write(std::vector<int>{}).value()))},
         {"too many missed turns left", With(1, ToBase64(nrbf::Write(std::vector{3, 4}).value()))},
         {"a dice far away", With(2, rooms::Vector3{1e9f, 0, 0})},
         {"a dice nowhere", With(2, rooms::Vector3{std::numeric_limits<float>::quiet_NaN(), 0, 0})},
