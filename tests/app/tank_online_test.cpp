@@ -275,7 +275,7 @@ TEST(TankOnlineAway, AStateSyncFromAnyOtherMemberIsIgnored) {
         forged.missedTurnsLeft.push_back(online::kMissedTurnsAllowed);
     forged.currentTeam = *GameController::currentTeam;
     pellamora::RoomClient().RaiseEvent(static_cast<std::uint8_t>(online::EventCode::StateSync),
-                                       online::WriteStateSync(forged));
+                                       online::WriteStateSync(forged).value());
     table[kForger].Step(0.1);
 
     table.StepUntil("the sync", [&] { return table[kAway].Logged("Applied the state sync") == 1; });
