@@ -128,8 +128,9 @@ Checked<StateSync> ReadStateSync(const rooms::Value& content, const SyncLimits& 
         if (!IsSquareFor((*tanks)[i].playerBlock, limits.tankTeams[i])) return Refuse("a tank off its path");
     }
     auto missed = DecodeList(items[1].As<std::string>(), nrbf::ReadNumbers);
-    // Teams that finished have left the turn order, and their counters with them.
-    if (!missed || missed->empty() || missed->size() > limits.teams.size() ||
+    // Teams that finished have left the turn order, and their counters with them. A sender may keep a
+    // counter for every colour, whatever the game's size: those past its turn order are spare.
+    if (!missed || missed->empty() || missed->size() > kAllTeams.size() ||
         std::any_of(missed->begin(), missed->end(), [](int n) { return n < 0 || n > kMissedTurnsAllowed; })) {
         return Refuse("not a count of missed turns for each team");
     }

@@ -46,8 +46,9 @@ rooms::List WriteTimeOut(int turnsLeft);
 Checked<int> ReadTimeOut(const rooms::Value& content, int sender, TurnAuthority turn);
 
 struct StateSync {
-    std::vector<PlayerData> tanks;     // in the order of the game's tank list
-    std::vector<int> missedTurnsLeft;  // by index in the turn order, finished teams left out
+    std::vector<PlayerData> tanks;  // in the order of the game's tank list
+    std::vector<int>
+        missedTurnsLeft;  // by index in the turn order, finished teams left out; spares may follow
     rooms::Vector3 dicePosition;
     bool timerRunning = false;
     float timerSeconds = 0;

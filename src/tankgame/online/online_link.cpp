@@ -499,7 +499,7 @@ std::optional<OnlineLink::SyncedStanding> OnlineLink::StandingOf(const online::S
                                            .dropped = standing.dropped},
                                           ReportedFinishers());
     const std::vector<Team>& order = standing.rejoined.turnOrder;
-    if (sync.missedTurnsLeft.size() != order.size()) return std::nullopt;
+    if (sync.missedTurnsLeft.size() < order.size()) return std::nullopt;
     for (std::size_t i = 0; i < order.size(); ++i) {
         standing.missedTurnsLeft[order[i]] = sync.missedTurnsLeft[i];
         // No turns left, and not in turn: the others dropped it when its last turn ended.

@@ -102,6 +102,12 @@ TEST_F(TankSync, ComesThroughFromThePlatformsSerialiser) {
     List content = With(0, streams::kFourTanksOfAGameOfTwo);
     content[1] = streams::kTwoCounters;
     EXPECT_EQ(ReadStateSync(content, limits).value, sync);
+
+    // Such a sender keeps a counter for each colour in a game of two as well; the spares are read and kept.
+    content[1] = streams::kFourCounters;
+    StateSync withSpares = sync;
+    withSpares.missedTurnsLeft = {3, 3, 3, 3};
+    EXPECT_EQ(ReadStateSync(content, limits).value, withSpares);
 }
 
 TEST_F(TankSync, IsRefusedUnlessWholeAndValid) {
@@ -119,7 +125,7 @@ TEST_F(TankSync, IsRefusedUnlessWholeAndValid) {
         {"too few tanks", With(0, Tanks({sync.tanks.begin(), sync.tanks.end() - 1}))},
         {"a square of another colour's path", With(0, Tanks(offPath))},
         {"a square that does not exist", With(0, Tanks(unknownSquare))},
-        {"a count for each of three teams", With(1, ToBase64(nrbf::Write(std::vector{3, 3, 3}).value()))},
+        {"more counts than colours", With(1, ToBase64(nrbf::Write(std::vector{3, 3, 3, 3, 3}).value()))},
         {"no counts at all", With(1, ToBase64(nrbf::Write(std::vector<int>{}).value()))},
         {"too many missed turns left", With(1, ToBase64(nrbf::Write(std::vector{3, 4}).value()))},
         {"a dice far away", With(2, rooms::Vector3{1e9f, 0, 0})},
