@@ -33,6 +33,24 @@ protected:
         return image;
     }
     std::uint32_t At(int x, int y) { return engine.TakeScreenshot().RgbAt(x, y); }
+
+    /// The first pixel at which a channel differs by more than `levels`, or -1.
+    static std::ptrdiff_t FirstApart(const Screenshot& a, const Screenshot& b, int levels = 2) {
+        const auto apart = [levels](std::uint32_t x, std::uint32_t y) {
+            return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+                return std::abs(static_cast<int>(x >> shift & 0xff) - static_cast<int>(y >> shift & 0xff)) >
+                       levels;
+            });
+        };
+        const auto differs = std::mismatch(a.pixels.begin(), a.pixels.end(), b.pixels.begin(),
+                                           [&](std::uint32_t x, std::uint32_t y) { return !apart(x, y); });
+        return differs.first == a.pixels.end() ? -1 : differs.first - a.pixels.begin();
+    }
+    static float ScreenShare(const std::vector<Rect>& rects) {
+        float sum = 0;
+        for (const Rect& rect : rects) sum += rect.Size().x * rect.Size().y;
+        return sum / (540 * 960);
+    }
 };
 
 TEST_F(RenderTest, SortsByLayerOrderAndDepthAndAGroupAsOne) {
@@ -106,26 +124,12 @@ TEST_F(RenderTest, DrawsOnlyWhatChangedAndTheStillPartFromOnePictureWithThePixel
     int frames = 0;
     const auto frame = [&] {
         std::vector<Rect> changed = engine.Draw(screen.Buffer());
-        const Screenshot whole = engine.TakeScreenshot();
         // A filtered picture can round differently where a clip starts, by a level or two.
-        const auto apart = [](std::uint32_t a, std::uint32_t b) {
-            return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
-                return std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) >
-                       2;
-            });
-        };
-        const auto differs = std::mismatch(screen.pixels.begin(), screen.pixels.end(), whole.pixels.begin(),
-                                           [&](std::uint32_t a, std::uint32_t b) { return !apart(a, b); });
-        EXPECT_EQ(differs.first, screen.pixels.end())
-            << "frame " << frames << ", first at pixel " << differs.first - screen.pixels.begin();
+        EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot()), -1) << "frame " << frames;
         ++frames;
         return changed;
     };
-    const auto area = [](const std::vector<Rect>& rects) {
-        float sum = 0;
-        for (const Rect& rect : rects) sum += rect.Size().x * rect.Size().y;
-        return sum / (540 * 960);
-    };
+    const auto area = ScreenShare;
     EXPECT_EQ(area(frame()), 1);
     const std::size_t bytesBefore = engine.CachedPictureBytes();
     for (int i = 0; i < 15; ++i) frame();
@@ -146,6 +150,58 @@ TEST_F(RenderTest, DrawsOnlyWhatChangedAndTheStillPartFromOnePictureWithThePixel
     Camera::Main()->Object().transform.position.x += 0.013f;
     EXPECT_GT(area(frame()), 0.2f);
     for (int i = 0; i < 15; ++i) frame();
+}
+
+/// What glides between pixels is kept filtered at its fraction of a pixel, and then drawn as it was filtered.
+TEST_F(RenderTest, APictureBetweenPixelsIsKeptAtItsFractionAndDrawnAsItWasFiltered) {
+    Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};
+    auto& sprite = NewObject().Add<SpriteRenderer>(Halves());
+    sprite.smooth = true;
+    struct Case {
+        Transform transform;
+        float alpha;
+    };
+    const Case cases[] = {
+        {{.position = {0.123f, -0.377f, 0}}, 1},
+        {{.position = {-1.2071f, 2.0913f, 0}, .scale = {-1, 1}}, 1},
+        {{.position = {0.7071f, 0.4142f, 0}, .scale = {1, -1.37f}}, 0.6f},
+        {{.position = {-0.333f, -2.5f, 0}, .rotation = 180}, 1},
+    };
+    Screenshot screen(Platform().ScreenSize());
+    for (const Case& each : cases) {
+        sprite.Object().transform = each.transform;
+        sprite.color = kWhite.WithAlpha(each.alpha);
+        // Nothing is kept for this place yet, so this is filtered as it is drawn.
+        const Screenshot filtered = engine.TakeScreenshot();
+        const std::size_t bytesBefore = engine.CachedPictureBytes();
+        for (int frame = 0; frame < 3; ++frame) engine.Draw(screen.Buffer());
+        EXPECT_GT(engine.CachedPictureBytes(), bytesBefore + std::size_t{100} * 100 * 4);
+        EXPECT_EQ(FirstApart(screen, filtered), -1) << each.transform.position.x;
+
+        // Within the same eighth of a pixel nothing on the screen changes.
+        sprite.Object().transform.position.x += 0.0002f;
+        EXPECT_TRUE(engine.Draw(screen.Buffer()).empty()) << each.transform.position.x;
+        EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot()), -1);
+    }
+}
+
+/// Many small changes far apart are drawn each where it is, not as one rectangle around them all.
+TEST_F(RenderTest, ManySmallChangesApartRedrawLittleOfTheScreen) {
+    Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};
+    std::vector<Image*> dots;
+    for (int i = 0; i < 120; ++i) {
+        Image& dot = Square(NewObject(), kRed, {0, 1});
+        dot.Object().transform = {.position = {i % 2 ? -2.4f : 2.2f, i % 4 < 2 ? -4.3f : 4.1f, 0},
+                                  .size = {0.03f, 0.03f}};
+        dots.push_back(&dot);
+    }
+    Screenshot screen(Platform().ScreenSize());
+    engine.Draw(screen.Buffer());
+    for (int frame = 0; frame < 3; ++frame) {
+        for (Image* dot : dots) dot->Object().transform.position.y += 0.01f;
+        EXPECT_LT(ScreenShare(engine.Draw(screen.Buffer())), 0.05f);
+        EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot(), 0), -1);
+    }
 }
 
 TEST_F(RenderTest, KeepsPicturesAsPixelsOnlyAsFarAsItsBudgetGoes) {

@@ -182,8 +182,25 @@ std::size_t HashOf(const Op& op) {
     return hash ^ (static_cast<std::size_t>(op.kind) << 3) ^ op.pointCount;
 }
 
+/// Whether drawing two rectangles as one costs about what drawing each does.
+bool JoinWell(const Rect& a, const Rect& b) {
+    return Overlap(a, b) || Area(Union(a, b)) <= Area(a) + Area(b) + 32 * 32;
+}
+
 /// Joins rectangles that overlap, so that nothing is drawn twice, and joins more until few are left.
-std::vector<Rect> Joined(std::vector<Rect> rects) {
+std::vector<Rect> Joined(const std::vector<Rect>& pieces) {
+    // Each joins the first gathered one that it joins well with: the many pieces of what moves together, such
+    // as the parts of a rig, then cost a pass over the few gathered rather than over one another.
+    std::vector<Rect> rects;
+    for (const Rect& piece : pieces) {
+        const auto near =
+            std::ranges::find_if(rects, [&](const Rect& rect) { return JoinWell(rect, piece); });
+        if (near == rects.end()) {
+            rects.push_back(piece);
+        } else {
+            *near = Union(*near, piece);
+        }
+    }
     // Past some number, joining them costs more than drawing what lies between.
     if (rects.size() > 4 * kMostDamageRects) {
         Rect all;
@@ -194,10 +211,8 @@ std::vector<Rect> Joined(std::vector<Rect> rects) {
         joinedAny = false;
         for (std::size_t i = 0; i < rects.size(); ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                const Rect joined = Union(rects[i], rects[j]);
-                const bool wasteless = Area(joined) <= Area(rects[i]) + Area(rects[j]) + 32 * 32;
-                if (!Overlap(rects[i], rects[j]) && !wasteless) continue;
-                rects[i] = joined;
+                if (!JoinWell(rects[i], rects[j])) continue;
+                rects[i] = Union(rects[i], rects[j]);
                 rects[j] = rects.back();
                 rects.pop_back();
                 joinedAny = true;
@@ -454,6 +469,136 @@ private:
     std::size_t bytes_ = 0;
 };
 
+/// Upright pictures that lie between pixels, kept filtered at the fraction of a pixel that they lie at, so
+/// that drawing one is a plain blend rather than a filtered one, which costs several times as much a pixel.
+/// The fraction is told apart by eighths of a pixel, and the scale so that no edge moves by more than an
+/// eighth; what is kept is filtered exactly as it was first seen, so that what holds still is drawn as
+/// before, and what glides lies at most an eighth of a pixel from where it is asked for. Only what is seen
+/// alike in two frames is kept, so that what grows and shrinks on and on costs no more than before.
+class GlidingRasters {
+public:
+    struct Placed {
+        cairo_surface_t* pixels;
+        Vec2 topLeft;
+        Vec2 size;
+    };
+
+    /// For a raster drawn by `rasterToScreen`, upright; null when it is to be filtered as it is drawn.
+    /// `mayMake` is false for a screenshot, which takes only what is kept.
+    std::optional<Placed> Find(cairo_surface_t* raster, const Affine& rasterToScreen, bool mayMake) {
+        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+        if (size.x * size.y > largestPixels_) return std::nullopt;
+        const Vec2 whole = glm::floor(rasterToScreen.origin);
+        const Vec2 phase = glm::floor((rasterToScreen.origin - whole) * float{kPhases});
+        const Key key{raster, std::lround(rasterToScreen.x.x * size.x * kPhases),
+                      std::lround(rasterToScreen.y.y * size.y * kPhases), static_cast<int>(phase.x),
+                      static_cast<int>(phase.y)};
+        auto found = kept_.find(key);
+        if (found == kept_.end()) {
+            auto [seen, isNew] = seen_.try_emplace(key, frame_);
+            const bool seenBefore = !isNew && seen->second < frame_;
+            seen->second = frame_;
+            if (!mayMake || !seenBefore || pixelsMadeThisFrame_ >= largestPixels_) return std::nullopt;
+            Kept made = Make(raster, rasterToScreen);
+            pixelsMadeThisFrame_ += made.size.x * made.size.y;
+            bytes_ += made.Bytes();
+            found = kept_.emplace(key, std::move(made)).first;
+        }
+        Kept& kept = found->second;
+        kept.usedInFrame = frame_;
+        return Placed{kept.pixels.get(), whole - kept.corner, kept.size};
+    }
+
+    void BeginFrame(std::size_t screenBytes) {
+        ++frame_;
+        pixelsMadeThisFrame_ = 0;
+        largestPixels_ = static_cast<float>(screenBytes / 16);
+        const std::size_t budget = kBudgetInScreens * screenBytes;
+        if (frame_ % kFramesBetweenSweeps != 0) return;
+        std::erase_if(seen_,
+                      [this](const auto& each) { return each.second < frame_ - kFramesBetweenSweeps; });
+        if (bytes_ <= budget) return;
+        // The least recently used go, down to three quarters of the budget; those of the last frame stay.
+        std::vector<std::pair<std::int64_t, std::size_t>> uses;
+        uses.reserve(kept_.size());
+        for (const auto& [key, kept] : kept_) uses.emplace_back(kept.usedInFrame, kept.Bytes());
+        std::sort(uses.rbegin(), uses.rend());
+        std::size_t bytes = 0;
+        std::int64_t oldestKept = frame_ - 1;
+        for (const auto& [used, size] : uses) {
+            if ((bytes += size) > budget * 3 / 4) break;
+            oldestKept = std::min(oldestKept, used);
+        }
+        std::erase_if(kept_, [&](const auto& each) {
+            const bool old = each.second.usedInFrame < oldestKept;
+            if (old) bytes_ -= each.second.Bytes();
+            return old;
+        });
+    }
+
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    static constexpr int kPhases = 8;
+    static constexpr std::int64_t kFramesBetweenSweeps = 60;
+    static constexpr std::size_t kBudgetInScreens = 4;
+
+    struct Key {
+        cairo_surface_t* raster;
+        long scaleX, scaleY;
+        int phaseX, phaseY;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            std::size_t hash = std::hash<const void*>()(key.raster);
+            for (const long part : {key.scaleX, key.scaleY, long{key.phaseX}, long{key.phaseY}})
+                hash = (hash ^ static_cast<std::size_t>(part)) * 0x100000001b3ULL;
+            return hash;
+        }
+    };
+    struct Kept {
+        Surface pixels;
+        /// Keeps the raster, and so its address, while this is made from it.
+        Surface raster;
+        /// Whole pixels from the whole pixel that the raster's top left lies in to this one's top left.
+        Vec2 corner;
+        Vec2 size;
+        std::int64_t usedInFrame = 0;
+        std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
+    };
+
+    /// Filtered as a frame would filter it, on pixels of its own that lie as the screen's do.
+    static Kept Make(cairo_surface_t* raster, const Affine& rasterToScreen) {
+        Affine within = rasterToScreen;
+        within.origin -= glm::floor(rasterToScreen.origin);
+        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+        // The filter reaches half a raster pixel past the edge.
+        const Rect bounds = within.Bounds({Vec2(-0.5f), size + 0.5f});
+        const Vec2 corner = -glm::floor(bounds.min);
+        const Vec2 shown = glm::ceil(bounds.max) + corner;
+        Kept kept{Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(shown.x),
+                                                     static_cast<int>(shown.y))),
+                  Surface(cairo_surface_reference(raster)), corner, shown};
+        const Affine m = (Affine::Translation(corner) * within).Inverse();
+        const cairo_matrix_t matrix{m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
+        const Cairo cairo(cairo_create(kept.pixels.get()));
+        cairo_set_source_surface(cairo.get(), raster, 0, 0);
+        cairo_pattern_set_matrix(cairo_get_source(cairo.get()), &matrix);
+        cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cairo.get());
+        cairo_surface_flush(kept.pixels.get());
+        return kept;
+    }
+
+    std::unordered_map<Key, Kept, KeyHash> kept_;
+    std::unordered_map<Key, std::int64_t, KeyHash> seen_;
+    std::int64_t frame_ = 0;
+    float pixelsMadeThisFrame_ = 0;
+    float largestPixels_ = 0;
+    std::size_t bytes_ = 0;
+};
+
 /// What lies behind everything that changes, as one opaque picture of the screen.
 struct StillLayer {
     Surface pixels;
@@ -529,6 +674,7 @@ bool Screenshot::SavePng(const std::string& path) {
 struct Painter::State {
     RasterCache rasters;
     TurnedRasters turned;
+    GlidingRasters gliding;
     FrameBuffer target{};
     FrameBuffer lastTarget{};
     bool alwaysSharp = false;
@@ -594,16 +740,19 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
                                       ? Affine::Placement(op.spriteBounds.At({1, 0}), 0, {-pixel.x, pixel.y})
                                       : Affine::Placement(op.spriteBounds.min, 0, pixel);
     op.place = toScreen * rasterToSprite;
+    const auto copyKept = [&](const auto& kept) {
+        op.kind = Op::Kind::Copy;
+        op.source = kept.pixels;
+        frame.held.emplace_back(cairo_surface_reference(op.source));
+        op.place = Affine::Translation(kept.topLeft);
+        op.bounds = Rect{kept.topLeft, kept.topLeft + kept.size}.Intersection(op.clip);
+    };
+    if (upright) {
+        if (const auto kept = gliding.Find(op.source, op.place, !exact)) return copyKept(*kept);
+    }
     // What glides between pixels, such as the parts of a moving rig, turns by a new angle in every frame.
     if (!upright && op.sharp && op.motion == Motion::Snapped) {
-        if (const auto kept = turned.Find(op.source, op.place, !exact)) {
-            op.kind = Op::Kind::Copy;
-            op.source = kept->pixels;
-            frame.held.emplace_back(cairo_surface_reference(op.source));
-            op.place = Affine::Translation(kept->topLeft);
-            op.bounds = Rect{kept->topLeft, kept->topLeft + kept->size}.Intersection(op.clip);
-            return;
-        }
+        if (const auto kept = turned.Find(op.source, op.place, !exact)) return copyKept(*kept);
     }
     op.kind = Op::Kind::Stretch;
     // A pixel more on each side for what the filter spreads.
@@ -751,7 +900,7 @@ std::vector<Rect> Painter::State::Damage() const {
     for (std::size_t i = 0; i < lastWhole.ops.size(); ++i) {
         if (!kept[i] && shown(lastWhole.ops[i])) damage.push_back(lastWhole.ops[i].bounds);
     }
-    return Joined(std::move(damage));
+    return Joined(damage);
 }
 
 Painter::Painter() : state_(std::make_unique<State>()) {}
@@ -760,9 +909,10 @@ Painter::~Painter() = default;
 
 void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysSharp) {
     State& state = *state_;
-    state.rasters.Reserve(state.still ? state.still->Bytes() : 0);
+    state.rasters.Reserve((state.still ? state.still->Bytes() : 0) + state.gliding.Bytes());
     state.rasters.BeginFrame(std::size_t{4} * target.width * target.height, alwaysSharp);
     state.turned.BeginFrame();
+    state.gliding.BeginFrame(std::size_t{4} * target.width * target.height);
     state.target = target;
     state.alwaysSharp = alwaysSharp;
     state.clip = state.screen = {{}, {target.width, target.height}};
@@ -774,7 +924,8 @@ void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysShar
 }
 
 std::size_t Painter::CachedBytes() const {
-    return state_->rasters.Bytes() + state_->turned.Bytes() + (state_->still ? state_->still->Bytes() : 0);
+    return state_->rasters.Bytes() + state_->turned.Bytes() + state_->gliding.Bytes() +
+           (state_->still ? state_->still->Bytes() : 0);
 }
 
 std::vector<Rect> Painter::End() {
