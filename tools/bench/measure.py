@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """The figures that a player feels, from the release build: see docs/performance.md. Run it through
-tools/bench/measure, which installs and builds what it needs first."""
+tools/bench/measure, which installs and builds what it needs first. Name parts to take only those:
+window (first picture and processor), frames, memory."""
 
 import json
 import os
+import shutil
 import signal
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -33,12 +36,20 @@ class Display:
     """A virtual screen with a window manager, so that a window can be minimised as on a desktop."""
 
     def __enter__(self):
+        # MEASURE_DISPLAY=:N takes that display rather than the first free one.
         read, write = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1080x1920x24",
-                                        "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        wanted = os.environ.get("MEASURE_DISPLAY")
+        choice = [wanted] if wanted else ["-displayfd", str(write)]
+        self.server = subprocess.Popen(["Xvfb", *choice, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"],
+                                       pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
-        with os.fdopen(read) as answer:
-            self.name = ":" + answer.readline().strip()
+        if wanted:
+            os.close(read)
+            self.name = wanted
+            time.sleep(0.5)
+        else:
+            with os.fdopen(read) as answer:
+                self.name = ":" + answer.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.name)
         self.manager = subprocess.Popen(["openbox"], env=self.env, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
@@ -53,15 +64,19 @@ class Display:
 class Game:
     """The real game in a window, on a data folder of its own."""
 
-    def __init__(self, display, data):
+    def __init__(self, display, data, seed=None):
         self.started = time.monotonic()
+        seeded = ["--seed", str(seed)] if seed is not None else []
         self.process = subprocess.Popen(
-            [BIN / "pellamora", "--size", SIZE, "--lang", "en", "--data-dir", data],
+            [BIN / "pellamora", "--size", SIZE, "--lang", "en", "--data-dir", data, *seeded],
             env=display.env, stderr=subprocess.PIPE, text=True)
+        self.lines = []
 
     def wait_for_first_picture(self):
         for line in self.process.stderr:
             if "first picture" in line:
+                # What it logs later is read on, so that a full pipe never holds the game up.
+                threading.Thread(target=lambda: self.lines.extend(self.process.stderr), daemon=True).start()
                 return time.monotonic() - self.started
         raise RuntimeError("the game ended before it showed anything")
 
@@ -80,6 +95,10 @@ class Game:
     def window(self, display):
         return subprocess.run(["xdotool", "search", "--sync", "--pid", str(self.process.pid)], env=display.env,
                               capture_output=True, text=True, check=True).stdout.split()[0]
+
+    def click(self, display, point):
+        subprocess.run(["xdotool", "mousemove", "--window", self.window(display), str(point[0]), str(point[1]),
+                        "click", "1"], env=display.env, check=True)
 
     def close(self):
         self.process.send_signal(signal.SIGTERM)
@@ -122,29 +141,47 @@ class Driven:
                                          "--size", SIZE, "--lang", "en"],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
+        # Each tap: its control, the centre of the control, and the app's seconds since the one before.
+        self.taps = []
+        self.seconds = 0
+
     def do(self, command):
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()
         self.answer = json.loads(self.process.stdout.readline())
+        words = command.split()
+        if words[0] == "step":
+            self.seconds += float(words[1])
+        if words[0] == "tap" and "error" not in self.answer:
+            x, y, width, height = self.places[words[1]]
+            self.taps.append((words[1], (x + width // 2, y + height // 2), self.seconds))
+            self.seconds = 2 / 60  # pressed and released, a frame each
         return self.answer
 
     def state(self):
         return self.answer["state"]
 
     def controls(self):
-        return [control["id"] for control in self.do("controls")["controls"]]
+        controls = self.do("controls")["controls"]
+        self.places = {control["id"]: control["rect"] for control in controls}
+        return list(self.places)
 
-    def tap_when_ready(self, wanted, limit=60):
+    def reach(self, wanted, limit=60):
+        """Steps until `wanted` can be tapped, closing what comes in the way."""
         for _ in range(limit * 10):
             ids = self.controls()
             if wanted in ids:
-                return self.do("tap " + wanted)
+                return
             for id in ids:
                 # "No" turns down the review prompt, which comes after the second match.
                 if id in ("CloseAd", "ClosePromotion", "CloseTutorial", "No"):
                     self.do("tap " + id)
             self.do("step 0.1")
         raise RuntimeError(f"{wanted} never came: {self.state()}")
+
+    def tap_when_ready(self, wanted, limit=60):
+        self.reach(wanted, limit)
+        return self.do("tap " + wanted)
 
     def resident_mib(self):
         return resident_mib(self.process.pid)
@@ -167,6 +204,43 @@ class Driven:
     def close(self):
         self.process.stdin.close()
         self.process.wait()
+
+
+def prepared_data(data):
+    """Consent given and the tutorial board seen, as for a player who has played before."""
+    app = Driven(data)
+    for command in ("pref string AgreedPrivacy yes", "pref int FirstPlay_TutorialSceneLoad 1"):
+        app.do(command)
+    app.close()
+
+
+def match_waiting_for_a_tap():
+    """A four-player match against the computer on the Jungle board, in the window, waiting for the player to
+    roll. The way there is first played through the driver, on a copy of the same data, and then clicked
+    alike in the window, each click given a second more than the driver needed."""
+    with Display() as display, tempfile.TemporaryDirectory() as data, \
+            tempfile.TemporaryDirectory() as rehearsal:
+        prepared_data(data)
+        shutil.copytree(data, rehearsal, dirs_exist_ok=True)
+        app = Driven(rehearsal)
+        app.do("step 3.5")
+        for id in ("Play", "VsComputer", "Theme:Jungle", "Board:JungleTheme", "Players:4", "Start"):
+            app.tap_when_ready(id)
+        app.reach("Dice:1")
+        app.close()
+
+        game = Game(display, data, seed=1)
+        game.wait_for_first_picture()
+        for id, point, seconds in app.taps:
+            time.sleep(seconds + 1)
+            game.click(display, point)
+        time.sleep(3)
+        shared = game.cpu_share(5)
+        game.close()
+    rolled = any("DoDiceRoll" in line for line in game.lines)
+    if rolled or not any("Match Started" in line for line in game.lines):
+        raise RuntimeError("the window did not come to a match waiting for the player's roll")
+    return shared
 
 
 def memory_over_matches(count=100):
@@ -193,15 +267,18 @@ def memory_over_matches(count=100):
     return samples
 
 
-def main():
-    log(f"Release build, {SIZE}, no GPU, {os.cpu_count()} cores; load average {os.getloadavg()[0]:.1f}")
+def window_figures():
     times, shown, minimised, resident = first_picture_and_idle()
     log(f"First picture after launch: median {statistics.median(times) * 1000:.0f} ms, "
         f"worst {max(times) * 1000:.0f} ms of {len(times)} launches (budget 500 ms)")
     log(f"Processor while shown on the home screen: {shown * 100:.1f}% of a core; "
         f"while minimised: {minimised * 100:.2f}%")
     log(f"Resident memory of the window on the home screen: {resident:.0f} MiB")
+    log(f"Processor in a four-player match waiting for the player's roll: {match_waiting_for_a_tap() * 100:.1f}% "
+        f"of a core")
 
+
+def frame_figures():
     log("Frame times, drawn at 540x960 (budget: p99 at most 8 ms):")
     # One engine to a process, so each family of benchmarks runs alone.
     rows = benchmark("pellamora-match-bench", ".")
@@ -216,13 +293,28 @@ def main():
         else:
             log(f"  {row['name']:<40} {row['real_time']:.2f} {row['time_unit']} a frame")
 
+
+def memory_figures():
     log("Memory of the whole app, drawn now and then, over 100 four-player matches (budget 250 MB, no growth):")
     samples = memory_over_matches()
     growth, pictures = (samples[100][i] - samples[10][i] for i in (0, 1))
     log(f"  from match 10 to 100 it grew by {growth:.1f} MiB, the pictures kept by {pictures:.1f} MiB "
         f"(they stop at their budget); the rest by {growth - pictures:.1f} MiB")
+
+
+PARTS = {"window": window_figures, "frames": frame_figures, "memory": memory_figures}
+
+
+def main(wanted):
+    unknown = [part for part in wanted if part not in PARTS]
+    if unknown:
+        log(f"No such part: {', '.join(unknown)}; the parts are {', '.join(PARTS)}")
+        return 2
+    log(f"Release build, {SIZE}, no GPU, {os.cpu_count()} cores; load average {os.getloadavg()[0]:.1f}")
+    for part in wanted or PARTS:
+        PARTS[part]()
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))
