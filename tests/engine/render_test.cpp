@@ -3,6 +3,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/filtered_blend.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,25 @@ Sprite Halves() {
         R"(<rect width="100" height="100" fill="#f00"/><rect x="50" width="50" height="100" fill="#00f"/></svg>)");
 }
 
+/// The first pixel at which a channel differs by more than `levels`, or -1.
+std::ptrdiff_t FirstApart(const Screenshot& a, const Screenshot& b, int levels = 2) {
+    const auto apart = [levels](std::uint32_t x, std::uint32_t y) {
+        return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+            return std::abs(static_cast<int>(x >> shift & 0xff) - static_cast<int>(y >> shift & 0xff)) >
+                   levels;
+        });
+    };
+    const auto differs = std::mismatch(a.pixels.begin(), a.pixels.end(), b.pixels.begin(),
+                                       [&](std::uint32_t x, std::uint32_t y) { return !apart(x, y); });
+    return differs.first == a.pixels.end() ? -1 : differs.first - a.pixels.begin();
+}
+
+float ScreenShare(const std::vector<Rect>& rects) {
+    float sum = 0;
+    for (const Rect& rect : rects) sum += rect.Size().x * rect.Size().y;
+    return sum / (540 * 960);
+}
+
 class RenderTest : public testing_support::EngineTest {
 protected:
     /// At 100 pixels to the unit.
@@ -33,24 +53,6 @@ protected:
         return image;
     }
     std::uint32_t At(int x, int y) { return engine.TakeScreenshot().RgbAt(x, y); }
-
-    /// The first pixel at which a channel differs by more than `levels`, or -1.
-    static std::ptrdiff_t FirstApart(const Screenshot& a, const Screenshot& b, int levels = 2) {
-        const auto apart = [levels](std::uint32_t x, std::uint32_t y) {
-            return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
-                return std::abs(static_cast<int>(x >> shift & 0xff) - static_cast<int>(y >> shift & 0xff)) >
-                       levels;
-            });
-        };
-        const auto differs = std::mismatch(a.pixels.begin(), a.pixels.end(), b.pixels.begin(),
-                                           [&](std::uint32_t x, std::uint32_t y) { return !apart(x, y); });
-        return differs.first == a.pixels.end() ? -1 : differs.first - a.pixels.begin();
-    }
-    static float ScreenShare(const std::vector<Rect>& rects) {
-        float sum = 0;
-        for (const Rect& rect : rects) sum += rect.Size().x * rect.Size().y;
-        return sum / (540 * 960);
-    }
 };
 
 TEST_F(RenderTest, SortsByLayerOrderAndDepthAndAGroupAsOne) {
@@ -201,6 +203,75 @@ TEST_F(RenderTest, ManySmallChangesApartRedrawLittleOfTheScreen) {
         for (Image* dot : dots) dot->Object().transform.position.y += 0.01f;
         EXPECT_LT(ScreenShare(engine.Draw(screen.Buffer())), 0.05f);
         EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot(), 0), -1);
+    }
+}
+
+/// Bilinear filtering of premultiplied pixels, and the blend over an opaque ground, written out plainly.
+std::uint32_t FilteredOverByHand(const PixelRows& source, Vec2 at, float alpha, std::uint32_t ground) {
+    const Vec2 corner = at - 0.5f;
+    const Vec2 whole{std::floor(corner.x), std::floor(corner.y)};
+    const Vec2 part = corner - whole;
+    const auto texel = [&](int x, int y, int shift) -> double {
+        const bool inside = x >= 0 && y >= 0 && x < source.width && y < source.height;
+        return inside ? source.pixels[y * source.pixelsPerRow + x] >> shift & 0xff : 0;
+    };
+    const auto x = static_cast<int>(whole.x);
+    const auto y = static_cast<int>(whole.y);
+    double channels[4];
+    for (int i = 0; i < 4; ++i) {
+        const int shift = 8 * i;
+        const double top = texel(x, y, shift) * (1 - part.x) + texel(x + 1, y, shift) * part.x;
+        const double bottom = texel(x, y + 1, shift) * (1 - part.x) + texel(x + 1, y + 1, shift) * part.x;
+        channels[i] = (top * (1 - part.y) + bottom * part.y) * alpha;
+    }
+    std::uint32_t blended = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double under = (ground >> (8 * i) & 0xff) * (1 - channels[3] / 255);
+        blended |= static_cast<std::uint32_t>(std::lround(std::min(255.0, channels[i] + under))) << (8 * i);
+    }
+    return blended;
+}
+
+TEST(FilteredBlendTest, BlendsATurnedPictureFilteredAsWrittenOutPlainly) {
+    // A ramp of colour and coverage, so that a pixel's worth of misplacement shows.
+    constexpr int kSide = 48;
+    std::vector<std::uint32_t> pixels(kSide * kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const std::uint32_t a = 255 - 4 * y;
+            pixels[y * kSide + x] =
+                a << 24 | (a * x / kSide) << 16 | (a * (kSide - x) / kSide / 2) << 8 | a / 3;
+        }
+    }
+    const PixelRows source{pixels.data(), kSide, kSide, kSide};
+    struct Case {
+        float degrees;
+        Vec2 scale;
+        float alpha;
+        Rect area;
+    };
+    const Case cases[] = {
+        {17, {1, 1}, 1, {{0, 0}, {120, 120}}},
+        {-161, {0.7f, 1.3f}, 0.5f, {{0, 0}, {120, 120}}},
+        {90.4f, {1, -1}, 1, {{0, 0}, {120, 120}}},
+        {33, {2.2f, 2.2f}, 0.8f, {{30, 40}, {90, 80}}},
+    };
+    for (const Case& each : cases) {
+        Screenshot ours({120, 120});
+        for (std::size_t i = 0; i < ours.pixels.size(); ++i) ours.pixels[i] = i / 7 % 3 ? 0x30a050 : 0xf0e0d0;
+        Screenshot byHand = ours;
+        const Affine toScreen = Affine::Placement({57.3f, 61.6f}, each.degrees, each.scale) *
+                                Affine::Translation({-kSide / 2.0f, -kSide / 2.0f});
+        const Affine toSource = toScreen.Inverse();
+        BlendFiltered(source, {ours.pixels.data(), 120, 120, 120}, toSource, each.area, each.alpha);
+        for (auto y = static_cast<int>(each.area.min.y); y < static_cast<int>(each.area.max.y); ++y) {
+            for (auto x = static_cast<int>(each.area.min.x); x < static_cast<int>(each.area.max.x); ++x) {
+                std::uint32_t& pixel = byHand.pixels[y * 120 + x];
+                pixel = FilteredOverByHand(source, toSource * Vec2{x + 0.5f, y + 0.5f}, each.alpha, pixel);
+            }
+        }
+        EXPECT_EQ(FirstApart(ours, byHand), -1) << each.degrees;
+        EXPECT_NE(ours.RgbAt(57, 61), 0x30a050) << each.degrees;
     }
 }
 

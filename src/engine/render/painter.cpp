@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 #include <pixman.h>
 
+#include "engine/render/filtered_blend.h"
 #include "engine/render/raster_cache.h"
 
 namespace engine {
@@ -271,6 +272,7 @@ public:
                 cairo_set_source_surface(cairo, op.source, op.place.origin.x, op.place.origin.y);
                 return Paint(op.alpha);
             case Op::Kind::Stretch: {
+                if (BlendTurned(op, clip)) return;
                 const Affine m = op.place.Inverse();
                 const cairo_matrix_t matrix{m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
                 cairo_set_source_surface(cairo, op.source, 0, 0);
@@ -287,6 +289,22 @@ public:
     }
 
 private:
+    /// A turned picture, which the compositor filters slowly, is filtered here; false when it is not one.
+    bool BlendTurned(const Op& op, const Rect& clip) const {
+        if (IsUpright(op.place) || op.clipState >= 0 || !target_ ||
+            cairo_image_surface_get_format(op.source) != CAIRO_FORMAT_ARGB32)
+            return false;
+        cairo_surface_t* target = cairo_get_target(cairo_);
+        const auto rows = [](cairo_surface_t* surface) {
+            return PixelRows{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                             cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                             cairo_image_surface_get_stride(surface) / 4};
+        };
+        BlendFiltered(rows(op.source), rows(target), op.place.Inverse(), op.bounds.Intersection(clip),
+                      op.alpha);
+        return true;
+    }
+
     void Paint(float alpha) const {
         alpha > 1 - kInvisible ? cairo_paint(cairo_) : cairo_paint_with_alpha(cairo_, alpha);
     }
