@@ -148,6 +148,28 @@ TEST_F(RenderTest, DrawsOnlyWhatChangedAndTheStillPartFromOnePictureWithThePixel
     for (int i = 0; i < 15; ++i) frame();
 }
 
+TEST_F(RenderTest, ManyThingsMovingInTwoPlacesRedrawThosePlacesAlone) {
+    std::vector<GameObject*> moving;
+    for (const Vec2& corner : {Vec2{-2.4f, 4.2f}, Vec2{1.6f, -3.6f}}) {
+        for (int i = 0; i < 30; ++i) {
+            GameObject& object = Square(NewObject(), kGreen, {}).Object();
+            object.transform.size = {0.1f, 0.1f};
+            object.transform.position = {corner.x + 0.15f * static_cast<float>(i % 6),
+                                         corner.y - 0.15f * static_cast<float>(i / 6), 0};
+            moving.push_back(&object);
+        }
+    }
+    Screenshot screen(Platform().ScreenSize());
+    engine.Draw(screen.Buffer());
+    for (int step = 0; step < 5; ++step) {
+        for (GameObject* object : moving) object->transform.position.x += 0.03f;
+        float area = 0;
+        for (const Rect& rect : engine.Draw(screen.Buffer())) area += rect.Size().x * rect.Size().y;
+        EXPECT_LT(area, 0.05f * 540 * 960);
+        EXPECT_EQ(screen.pixels, engine.TakeScreenshot().pixels) << "step " << step;
+    }
+}
+
 TEST_F(RenderTest, KeepsPicturesAsPixelsOnlyAsFarAsItsBudgetGoes) {
     auto& shown = NewObject().Add<SpriteRenderer>();
     shown.Object().transform.scale = Vec2(9.6f);  // 960 pixels square, 3.5 MiB as pixels
