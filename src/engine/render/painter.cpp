@@ -798,7 +798,6 @@ Painter::~Painter() = default;
 
 void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysSharp) {
     State& state = *state_;
-    state.rasters.Reserve(state.still ? state.still->Bytes() : 0);
     state.rasters.BeginFrame(std::size_t{4} * target.width * target.height, alwaysSharp);
     state.turned.BeginFrame();
     state.target = target;

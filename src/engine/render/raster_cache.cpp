@@ -86,8 +86,7 @@ void RasterCache::BeginFrame(std::size_t screenBytes, bool alwaysSharp) {
     alwaysSharp_ = alwaysSharp;
     spentThisFrame_ = {};
     if (alwaysSharp || frame_ % kFramesBetweenEvictions == 0) {
-        const std::size_t budget = std::max(kMinBudgetBytes, kBudgetInScreens * screenBytes);
-        Evict(budget - std::min(budget / 2, reservedBytes_));
+        Evict(std::max(kMinBudgetBytes, kBudgetInScreens * screenBytes));
     }
 }
 

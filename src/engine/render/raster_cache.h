@@ -33,8 +33,6 @@ public:
     const Raster& Get(const std::shared_ptr<const Picture>& picture, Look wanted);
     /// Exactly as `wanted`, made now if need be: for what is drawn once and kept.
     const Raster& GetExact(const std::shared_ptr<const Picture>& picture, Look wanted);
-    /// Bytes that others keep beside this cache, which its budget makes room for.
-    void Reserve(std::size_t bytes) { reservedBytes_ = bytes; }
     /// Gets a picture that is still off screen ready, if this frame has time to spare.
     void Prepare(const std::shared_ptr<const Picture>& picture, Look wanted);
     /// What the pixels kept take.
@@ -64,7 +62,6 @@ private:
     std::unordered_map<const Picture*, Entry> entries_;
     std::int64_t frame_ = 0;
     bool alwaysSharp_ = false;
-    std::size_t reservedBytes_ = 0;
     std::chrono::steady_clock::duration spentThisFrame_{};
 };
 
