@@ -758,7 +758,10 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
     std::size_t heldAt = 0;
     for (std::size_t i = 0; i < asked.ops.size(); ++i) {
         if (flattened[i]) {
-            Add(whole, still->held, still->held.ops[heldAt++]);
+            const Op& held = still->held.ops[heldAt++];
+            // Its raster is wanted again the moment the layer goes, so it stays as if drawn.
+            if (held.IsSprite()) rasters.Touch(held.picture, held.look);
+            Add(whole, still->held, held);
             continue;
         }
         Add(drawn, asked, asked.ops[i]);

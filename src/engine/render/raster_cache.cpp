@@ -107,6 +107,14 @@ void RasterCache::Prepare(const std::shared_ptr<const Picture>& picture, Look wa
     if (entry.rasters.empty() && HasTimeToSpare()) FindOrMake(entry, *picture, Scaled(wanted, 1));
 }
 
+void RasterCache::Touch(const std::shared_ptr<const Picture>& picture, Look look) {
+    const auto found = entries_.find(picture.get());
+    if (found == entries_.end()) return;
+    for (Raster& raster : found->second.rasters) {
+        if (raster.look == look) raster.usedInFrame = frame_;
+    }
+}
+
 std::size_t RasterCache::Bytes() const {
     std::size_t bytes = 0;
     for (const auto& [picture, entry] : entries_) {

@@ -35,6 +35,9 @@ public:
     const Raster& GetExact(const std::shared_ptr<const Picture>& picture, Look wanted);
     /// Gets a picture that is still off screen ready, if this frame has time to spare.
     void Prepare(const std::shared_ptr<const Picture>& picture, Look wanted);
+    /// Counts a raster that is shown without being drawn, from a picture that holds it, as used in this
+    /// frame.
+    void Touch(const std::shared_ptr<const Picture>& picture, Look look);
     /// What the pixels kept take.
     std::size_t Bytes() const;
     /// Whether this frame has made no raster, and so has time for other work.
