@@ -187,22 +187,25 @@ TEST_F(RenderTest, APictureBetweenPixelsIsKeptAtItsFractionAndDrawnAsItWasFilter
     }
 }
 
-/// Many small changes far apart are drawn each where it is, not as one rectangle around them all.
-TEST_F(RenderTest, ManySmallChangesApartRedrawLittleOfTheScreen) {
-    Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};
-    std::vector<Image*> dots;
-    for (int i = 0; i < 120; ++i) {
-        Image& dot = Square(NewObject(), kRed, {0, 1});
-        dot.Object().transform = {.position = {i % 2 ? -2.4f : 2.2f, i % 4 < 2 ? -4.3f : 4.1f, 0},
-                                  .size = {0.03f, 0.03f}};
-        dots.push_back(&dot);
+TEST_F(RenderTest, ManyThingsMovingInTwoPlacesRedrawThosePlacesAlone) {
+    std::vector<GameObject*> moving;
+    for (const Vec2& corner : {Vec2{-2.4f, 4.2f}, Vec2{1.6f, -3.6f}}) {
+        for (int i = 0; i < 30; ++i) {
+            GameObject& object = Square(NewObject(), kGreen, {}).Object();
+            object.transform.size = {0.1f, 0.1f};
+            object.transform.position = {corner.x + 0.15f * static_cast<float>(i % 6),
+                                         corner.y - 0.15f * static_cast<float>(i / 6), 0};
+            moving.push_back(&object);
+        }
     }
     Screenshot screen(Platform().ScreenSize());
     engine.Draw(screen.Buffer());
-    for (int frame = 0; frame < 3; ++frame) {
-        for (Image* dot : dots) dot->Object().transform.position.y += 0.01f;
-        EXPECT_LT(ScreenShare(engine.Draw(screen.Buffer())), 0.05f);
-        EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot(), 0), -1);
+    for (int step = 0; step < 5; ++step) {
+        for (GameObject* object : moving) object->transform.position.x += 0.03f;
+        float area = 0;
+        for (const Rect& rect : engine.Draw(screen.Buffer())) area += rect.Size().x * rect.Size().y;
+        EXPECT_LT(area, 0.05f * 540 * 960);
+        EXPECT_EQ(screen.pixels, engine.TakeScreenshot().pixels) << "step " << step;
     }
 }
 

@@ -183,59 +183,58 @@ std::size_t HashOf(const Op& op) {
     return hash ^ (static_cast<std::size_t>(op.kind) << 3) ^ op.pointCount;
 }
 
-/// Whether drawing two rectangles as one costs about what drawing each does.
+/// Whether two rectangles are better drawn as one: they overlap, or little lies between them.
 bool JoinWell(const Rect& a, const Rect& b) {
     return Overlap(a, b) || Area(Union(a, b)) <= Area(a) + Area(b) + 32 * 32;
 }
 
+/// Adds `rect` to disjoint `rects`, joined with whatever it joins well, and what it grew to joins in turn.
+void Absorb(std::vector<Rect>& rects, Rect rect) {
+    for (std::size_t i = 0; i < rects.size();) {
+        if (!JoinWell(rects[i], rect)) {
+            ++i;
+            continue;
+        }
+        rect = Union(rect, rects[i]);
+        rects[i] = rects.back();
+        rects.pop_back();
+        i = 0;
+    }
+    rects.push_back(rect);
+}
+
 /// Joins rectangles that overlap, so that nothing is drawn twice, and joins more until few are left.
 std::vector<Rect> Joined(const std::vector<Rect>& pieces) {
-    // Each joins the first gathered one that it joins well with: the many pieces of what moves together, such
-    // as the parts of a rig, then cost a pass over the few gathered rather than over one another.
+    // Piece by piece, so that the many parts of one moving figure make one rectangle and figures apart stay
+    // apart, however many parts there are.
     std::vector<Rect> rects;
-    for (const Rect& piece : pieces) {
-        const auto near =
-            std::ranges::find_if(rects, [&](const Rect& rect) { return JoinWell(rect, piece); });
-        if (near == rects.end()) {
-            rects.push_back(piece);
-        } else {
-            *near = Union(*near, piece);
-        }
+    for (const Rect& piece : pieces) Absorb(rects, piece);
+    while (rects.size() > 4 * kMostDamageRects) {
+        // Scattered widely: neighbours in rows are joined a pair at a time, which is cheap.
+        std::sort(rects.begin(), rects.end(), [](const Rect& a, const Rect& b) {
+            return std::tie(a.min.y, a.min.x) < std::tie(b.min.y, b.min.x);
+        });
+        std::vector<Rect> pairs;
+        for (std::size_t i = 0; i < rects.size(); i += 2)
+            Absorb(pairs, i + 1 < rects.size() ? Union(rects[i], rects[i + 1]) : rects[i]);
+        rects = std::move(pairs);
     }
-    // Past some number, joining them costs more than drawing what lies between.
-    if (rects.size() > 4 * kMostDamageRects) {
-        Rect all;
-        for (const Rect& rect : rects) all = Union(all, rect);
-        return {all};
-    }
-    for (bool joinedAny = true; joinedAny;) {
-        joinedAny = false;
+    while (rects.size() > kMostDamageRects) {
+        // The pair that grows least when joined.
+        std::size_t bestI = 0;
+        std::size_t bestJ = 1;
+        float least = std::numeric_limits<float>::max();
         for (std::size_t i = 0; i < rects.size(); ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                if (!JoinWell(rects[i], rects[j])) continue;
-                rects[i] = Union(rects[i], rects[j]);
-                rects[j] = rects.back();
-                rects.pop_back();
-                joinedAny = true;
-                --j;
+                const float growth = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+                if (growth < least) std::tie(least, bestI, bestJ) = std::tie(growth, i, j);
             }
         }
-        if (rects.size() > kMostDamageRects) {
-            // The pair that grows least when joined.
-            std::size_t bestI = 0;
-            std::size_t bestJ = 1;
-            float least = std::numeric_limits<float>::max();
-            for (std::size_t i = 0; i < rects.size(); ++i) {
-                for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                    const float growth = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
-                    if (growth < least) std::tie(least, bestI, bestJ) = std::tie(growth, i, j);
-                }
-            }
-            rects[bestI] = Union(rects[bestI], rects[bestJ]);
-            rects[bestJ] = rects.back();
-            rects.pop_back();
-            joinedAny = true;
-        }
+        const Rect joined = Union(rects[bestI], rects[bestJ]);
+        rects[bestJ] = rects.back();
+        rects.pop_back();
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestI));
+        Absorb(rects, joined);
     }
     return rects;
 }
@@ -716,7 +715,7 @@ struct Painter::State {
     void Add(Frame& frame, const Frame& from, const Op& op);
     void CountAlike();
     std::vector<bool> InStillLayer();
-    void Flatten();
+    void Flatten(const FrameBuffer& shown);
     bool KeepsOrder(const std::vector<bool>& flattened) const;
     void DrawOps(const std::vector<bool>& flattened, bool layered);
     std::vector<Rect> Damage() const;
@@ -822,17 +821,32 @@ std::vector<bool> Painter::State::InStillLayer() {
     return flattened;
 }
 
-/// Draws the clear and the ops that have stood alike for some frames, with nothing that changes before them
-/// where they lie, on a picture of their own.
-void Painter::State::Flatten() {
+namespace {
+
+/// Draws `ops` where they meet `within`, from the last opaque one that covers it whole.
+void DrawWithin(Replayer& replayer, const std::vector<Op>& ops, const Rect& within) {
+    std::size_t first = ops.size();
+    while (first > 0 && !(ops[first - 1].opaque && Covers(ops[first - 1].bounds, within))) --first;
+    first = first > 0 ? first - 1 : 0;
+    for (std::size_t i = first; i < ops.size(); ++i) {
+        if (Overlap(ops[i].bounds, within)) replayer.Draw(ops[i], within);
+    }
+}
+
+}  // namespace
+
+/// Keeps the clear and the ops that have stood alike for some frames, with nothing that changes before them
+/// where they lie, as a picture of their own. `shown` holds this frame, drawn: where nothing else lies the
+/// picture is the same, so only what lies under the rest is drawn again.
+void Painter::State::Flatten(const FrameBuffer& shown) {
     const auto settled = [](const Op& op) {
         return op.framesAlike >= kFramesToFlatten && !op.bounds.IsEmpty();
     };
     if (std::count_if(drawn.ops.begin() + 1, drawn.ops.end(), settled) < static_cast<long>(kLeastToFlatten))
         return;
     std::vector<Rect> changing;
-    Frame frame;
-    Add(frame, drawn, drawn.ops[0]);
+    Frame flat;
+    Add(flat, drawn, drawn.ops[0]);
     std::vector<std::size_t> chosen;
     for (std::size_t i = 1; i < drawn.ops.size(); ++i) {
         const Op& op = drawn.ops[i];
@@ -850,15 +864,24 @@ void Painter::State::Flatten() {
     StillLayer& layer = still.emplace();
     layer.size = screen.Size();
     layer.background = drawn.ops[0].color;
-    layer.pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(layer.size.x),
-                                                  static_cast<int>(layer.size.y)));
-    for (const std::size_t i : chosen) Add(layer.held, drawn, drawn.ops[i]);
-    const Cairo cairo(cairo_create(layer.pixels.get()));
-    Replayer replayer(cairo.get(), frame);
-    replayer.Draw(frame.ops[0], screen);
-    Replayer held(cairo.get(), layer.held);
-    for (const Op& op : layer.held.ops) held.Draw(op, screen);
-    cairo_surface_flush(layer.pixels.get());
+    layer.pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, shown.width, shown.height));
+    for (const std::size_t i : chosen) {
+        Add(layer.held, drawn, drawn.ops[i]);
+        Add(flat, drawn, drawn.ops[i]);
+    }
+    cairo_surface_t* pixels = layer.pixels.get();
+    cairo_surface_flush(pixels);
+    unsigned char* rows = cairo_image_surface_get_data(pixels);
+    const int stride = cairo_image_surface_get_stride(pixels);
+    for (int y = 0; y < shown.height; ++y) {
+        std::memcpy(rows + std::ptrdiff_t{y} * stride, shown.pixels + std::ptrdiff_t{y} * shown.pixelsPerRow,
+                    std::size_t{4} * shown.width);
+    }
+    cairo_surface_mark_dirty(pixels);
+    const Cairo cairo(cairo_create(pixels));
+    Replayer replayer(cairo.get(), flat);
+    for (const Rect& within : Joined(changing)) DrawWithin(replayer, flat.ops, within);
+    cairo_surface_flush(pixels);
 }
 
 /// Whether nothing drawn outside the still layer comes before what it holds where the two overlap.
@@ -887,7 +910,10 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
     std::size_t heldAt = 0;
     for (std::size_t i = 0; i < asked.ops.size(); ++i) {
         if (flattened[i]) {
-            Add(whole, still->held, still->held.ops[heldAt++]);
+            const Op& held = still->held.ops[heldAt++];
+            // Its raster is wanted again the moment the layer goes, so it stays as if drawn.
+            if (held.IsSprite()) rasters.Touch(held.picture, held.look);
+            Add(whole, still->held, held);
             continue;
         }
         Add(drawn, asked, asked.ops[i]);
@@ -927,7 +953,6 @@ Painter::~Painter() = default;
 
 void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysSharp) {
     State& state = *state_;
-    state.rasters.Reserve((state.still ? state.still->Bytes() : 0) + state.gliding.Bytes());
     state.rasters.BeginFrame(std::size_t{4} * target.width * target.height, alwaysSharp);
     state.turned.BeginFrame();
     state.gliding.BeginFrame(std::size_t{4} * target.width * target.height);
@@ -951,6 +976,7 @@ std::vector<Rect> Painter::End() {
     state.CountAlike();
     // A screenshot draws everything, as a check on the still layer.
     const std::vector<bool> none(state.asked.ops.size(), false);
+    bool flatten = false;
     if (state.alwaysSharp) {
         state.DrawOps(none, /*layered=*/false);
     } else {
@@ -961,13 +987,10 @@ std::vector<Rect> Painter::End() {
             state.still.reset();
             state.DrawOps(none, /*layered=*/false);
         }
-        // Made again only once things have settled, since making it costs a whole frame.
+        // Made again only once things have settled, so that it is not made and dropped at every step.
         state.framesUnlayered = hadLayer && !state.still ? 0 : state.framesUnlayered + 1;
         // Nor in a frame that has already made pictures, which is slow enough.
-        if (!state.still && state.framesUnlayered >= kFramesToFlatten && state.rasters.MadeNone()) {
-            state.Flatten();
-            if (state.still) state.DrawOps(state.InStillLayer(), /*layered=*/true);
-        }
+        flatten = !state.still && state.framesUnlayered >= kFramesToFlatten && state.rasters.MadeNone();
     }
 
     const FrameBuffer& target = state.target;
@@ -981,18 +1004,11 @@ std::vector<Rect> Painter::End() {
         const Surface surface = Wrap(target);
         const Cairo cairo(cairo_create(surface.get()));
         Replayer replayer(cairo.get(), state.drawn);
-        const auto& ops = state.drawn.ops;
-        for (const Rect& within : damage) {
-            // What an opaque op covers whole need not be drawn beneath it.
-            std::size_t first = ops.size();
-            while (first > 0 && !(ops[first - 1].opaque && Covers(ops[first - 1].bounds, within))) --first;
-            first = first > 0 ? first - 1 : 0;
-            for (std::size_t i = first; i < ops.size(); ++i) {
-                if (Overlap(ops[i].bounds, within)) replayer.Draw(ops[i], within);
-            }
-        }
+        // What an opaque op covers whole need not be drawn beneath it.
+        for (const Rect& within : damage) DrawWithin(replayer, state.drawn.ops, within);
         cairo_surface_flush(surface.get());
     }
+    if (flatten) state.Flatten(target);
 
     // A screenshot leaves the frames of the window as they were.
     if (!state.alwaysSharp) {

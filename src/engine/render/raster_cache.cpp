@@ -86,8 +86,7 @@ void RasterCache::BeginFrame(std::size_t screenBytes, bool alwaysSharp) {
     alwaysSharp_ = alwaysSharp;
     spentThisFrame_ = {};
     if (alwaysSharp || frame_ % kFramesBetweenEvictions == 0) {
-        const std::size_t budget = std::max(kMinBudgetBytes, kBudgetInScreens * screenBytes);
-        Evict(budget - std::min(budget / 2, reservedBytes_));
+        Evict(std::max(kMinBudgetBytes, kBudgetInScreens * screenBytes));
     }
 }
 
@@ -106,6 +105,14 @@ void RasterCache::Prepare(const std::shared_ptr<const Picture>& picture, Look wa
     for (Raster& raster : entry.rasters)
         raster.usedInFrame = std::max(raster.usedInFrame, frame_ - kFramesToSettle);
     if (entry.rasters.empty() && HasTimeToSpare()) FindOrMake(entry, *picture, Scaled(wanted, 1));
+}
+
+void RasterCache::Touch(const std::shared_ptr<const Picture>& picture, Look look) {
+    const auto found = entries_.find(picture.get());
+    if (found == entries_.end()) return;
+    for (Raster& raster : found->second.rasters) {
+        if (raster.look == look) raster.usedInFrame = frame_;
+    }
 }
 
 std::size_t RasterCache::Bytes() const {

@@ -33,10 +33,11 @@ public:
     const Raster& Get(const std::shared_ptr<const Picture>& picture, Look wanted);
     /// Exactly as `wanted`, made now if need be: for what is drawn once and kept.
     const Raster& GetExact(const std::shared_ptr<const Picture>& picture, Look wanted);
-    /// Bytes that others keep beside this cache, which its budget makes room for.
-    void Reserve(std::size_t bytes) { reservedBytes_ = bytes; }
     /// Gets a picture that is still off screen ready, if this frame has time to spare.
     void Prepare(const std::shared_ptr<const Picture>& picture, Look wanted);
+    /// Counts a raster that is shown without being drawn, from a picture that holds it, as used in this
+    /// frame.
+    void Touch(const std::shared_ptr<const Picture>& picture, Look look);
     /// What the pixels kept take.
     std::size_t Bytes() const;
     /// Whether this frame has made no raster, and so has time for other work.
@@ -64,7 +65,6 @@ private:
     std::unordered_map<const Picture*, Entry> entries_;
     std::int64_t frame_ = 0;
     bool alwaysSharp_ = false;
-    std::size_t reservedBytes_ = 0;
     std::chrono::steady_clock::duration spentThisFrame_{};
 };
 
