@@ -288,9 +288,13 @@ public:
     }
 
 private:
-    /// A turned picture, which the compositor filters slowly, is filtered here; false when it is not one.
+    /// A turned picture, which the compositor filters slowly, is filtered here; false when it is not one. A
+    /// quarter turn is left to the compositor, which leaves out the half pixel past an edge that lies along
+    /// the pixels.
     bool BlendTurned(const Op& op, const Rect& clip) const {
-        if (IsUpright(op.place) || op.clipState >= 0 || !target_ ||
+        const bool quarterTurn =
+            std::abs(op.place.x.x) + std::abs(op.place.y.y) < 1e-4f * std::abs(op.place.x.y);
+        if (IsUpright(op.place) || quarterTurn || op.clipState >= 0 || !target_ ||
             cairo_image_surface_get_format(op.source) != CAIRO_FORMAT_ARGB32)
             return false;
         cairo_surface_t* target = cairo_get_target(cairo_);
