@@ -161,7 +161,7 @@ TEST_F(RenderTest, APictureBetweenPixelsIsKeptAtItsFractionAndDrawnAsItWasFilter
     sprite.smooth = true;
     struct Case {
         Transform transform;
-        float alpha;
+        float alpha = 1;
     };
     const Case cases[] = {
         {{.position = {0.123f, -0.377f, 0}}, 1},
@@ -238,7 +238,7 @@ std::uint32_t FilteredOverByHand(const PixelRows& source, Vec2 at, float alpha, 
 TEST(FilteredBlendTest, BlendsATurnedPictureFilteredAsWrittenOutPlainly) {
     // A ramp of colour and coverage, so that a pixel's worth of misplacement shows.
     constexpr int kSide = 48;
-    std::vector<std::uint32_t> pixels(kSide * kSide);
+    std::vector<std::uint32_t> pixels(std::size_t{kSide} * kSide);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const std::uint32_t a = 255 - 4 * y;

@@ -92,7 +92,7 @@ void BlendFiltered(const PixelRows& source, const PixelRows& target, const Affin
     const Rect within = area.Intersection({{}, {target.width, target.height}});
     if (within.IsEmpty() || source.width <= 0 || source.height <= 0) return;
     // The compositor takes its alpha in sixteen bits and uses the top eight.
-    const auto mask = static_cast<std::uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 65535.0f + 0.5f) >> 8;
+    const auto mask = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 65535.0f)) >> 8;
     const Affine& m = targetToSource;
     const std::int32_t stepX = Fixed(m.x.x);
     const std::int32_t stepY = Fixed(m.x.y);
@@ -123,7 +123,7 @@ void BlendFiltered(const PixelRows& source, const PixelRows& target, const Affin
                 const auto pixel = [&](int dx, int dy) -> std::uint64_t {
                     const bool inside = static_cast<unsigned>(column + dx) < width &&
                                         static_cast<unsigned>(line + dy) < height;
-                    return inside ? source.pixels[at + dy * source.pixelsPerRow + dx] : 0;
+                    return inside ? source.pixels[at + std::ptrdiff_t{dy} * source.pixelsPerRow + dx] : 0;
                 };
                 above = pixel(0, 0) | pixel(1, 0) << 32;
                 below = pixel(0, 1) | pixel(1, 1) << 32;

@@ -533,7 +533,8 @@ public:
     void BeginFrame(std::size_t screenBytes) {
         ++frame_;
         pixelsMadeThisFrame_ = 0;
-        largestPixels_ = static_cast<float>(screenBytes / 16);
+        // A quarter of the screen's pixels, at four bytes each.
+        largestPixels_ = static_cast<float>(screenBytes) / 16;
         const std::size_t budget = kBudgetInScreens * screenBytes;
         if (frame_ % kFramesBetweenSweeps != 0) return;
         std::erase_if(seen_,
@@ -547,7 +548,8 @@ public:
         std::size_t bytes = 0;
         std::int64_t oldestKept = frame_ - 1;
         for (const auto& [used, size] : uses) {
-            if ((bytes += size) > budget * 3 / 4) break;
+            bytes += size;
+            if (bytes > budget * 3 / 4) break;
             oldestKept = std::min(oldestKept, used);
         }
         std::erase_if(kept_, [&](const auto& each) {
