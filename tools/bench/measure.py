@@ -144,6 +144,7 @@ class Driven:
         # Each tap: its control, the centre of the control, and the app's seconds since the one before.
         self.taps = []
         self.seconds = 0
+        self.places = {}
 
     def do(self, command):
         self.process.stdin.write(command + "\n")
@@ -152,7 +153,8 @@ class Driven:
         words = command.split()
         if words[0] == "step":
             self.seconds += float(words[1])
-        if words[0] == "tap" and "error" not in self.answer:
+        # Only a tap at a control seen by `controls` has a place to be clicked at.
+        if words[0] == "tap" and "error" not in self.answer and words[1] in self.places:
             x, y, width, height = self.places[words[1]]
             self.taps.append((words[1], (x + width // 2, y + height // 2), self.seconds))
             self.seconds = 2 / 60  # pressed and released, a frame each
