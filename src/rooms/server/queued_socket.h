@@ -19,6 +19,7 @@
 // reads as usual.
 #if BOOST_VERSION == 108100 && defined(BOOST_ASIO_HAS_EPOLL) && !defined(BOOST_ASIO_HAS_IO_URING_AS_DEFAULT)
 #define PELLAMORA_READ_UNTIL_EMPTY 1
+#include <cerrno>
 #include <cstring>
 
 #include <boost/asio/detail/reactor.hpp>
