@@ -25,12 +25,17 @@ namespace fs = std::filesystem;
 // A blocking socket that says only what it is told to.
 class RawSocket {
 public:
-    explicit RawSocket(std::uint16_t port) : socket_(ConnectToLoopback(port)) {}
+    // A server that stops reading fails the test instead of hanging it.
+    explicit RawSocket(std::uint16_t port) : socket_(ConnectToLoopback(port)) {
+        const timeval patience{.tv_sec = 20, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
     RawSocket(const RawSocket&) = delete;
     RawSocket& operator=(const RawSocket&) = delete;
     ~RawSocket() { close(socket_); }
 
     void Write(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void EndWriting() const { shutdown(socket_, SHUT_WR); }
 
     // Stops early when the server closes the connection.
     std::string ReadThrough(std::string_view end = {}) const {
@@ -294,6 +299,50 @@ TEST_F(Loopback, APeerLearnsWhyItIsClosed) {
         peer.Upgrade();
         peer.Write(offence);
         EXPECT_THAT(peer.ReadThrough(), end) << testing::PrintToString(offence.substr(0, 8));
+    }
+}
+
+// Each read that empties the socket waits for it to be ready again; one that fills its buffer must not.
+TEST_F(Loopback, RequestsAreReadWhetherTheyComeTogetherOrAPartAtATime) {
+    StartServer();
+    const RawSocket peer(port);
+    peer.Upgrade();
+    const std::string hello = Encode(Request(request::Hello{kProtocolVersion, Role::Player, "0.1"}));
+    const std::size_t half = hello.size() / 2;
+    const auto frame = [](char first, std::string_view payload) {
+        return first + std::string{static_cast<char>(0x80 | payload.size())} + std::string(4, '\0') +
+               std::string(payload);
+    };
+    // The server has read the first part once it answers the ping behind it.
+    peer.Write(frame('\x02', hello.substr(0, half)) + "\x89\x80\0\0\0\0"s);
+    EXPECT_THAT(peer.ReadThrough("\x8a\x00"s), EndsWith("\x8a\x00"s));
+    peer.Write(frame('\x80', hello.substr(half)));
+    const std::optional<Notice> welcome = peer.Receive();
+    ASSERT_TRUE(welcome && std::holds_alternative<notice::Welcome>(*welcome));
+
+    // Many reads' worth in one write.
+    constexpr int kAsked = 500;
+    std::string burst;
+    for (int i = 0; i < kAsked; ++i) burst += frame('\x82', Encode(Request(request::AskTime{})));
+    peer.Write(burst);
+    int answered = 0;
+    for (std::optional<Notice> notice; answered < kAsked && (notice = peer.Receive());) {
+        answered += std::holds_alternative<notice::Time>(*notice);
+    }
+    EXPECT_EQ(answered, kAsked);
+}
+
+// The end of a connection that comes hard on its last request is not missed until the silence runs out.
+TEST_F(Loopback, APeerThatEndsRightAfterItsLastRequestIsGoneAtOnce) {
+    StartServer({.silenceLimit = 60s});
+    TestPlayer& host = Seated(1);
+    for (int actor = 2; actor < 6; ++actor) {
+        const RawSocket peer(port);
+        peer.Join("den");
+        Await(host, "arrived " + std::to_string(actor));
+        peer.Send(request::AskTime{});
+        peer.EndWriting();
+        Await(host, "inactive " + std::to_string(actor));
     }
 }
 
