@@ -87,8 +87,8 @@ TEST_F(RenderTest, APictureMostlyClearIsDrawnAsIfItsClearPartWereKept) {
     const Sprite whole = picture(R"(<rect x="98" y="0" width="2" height="2" fill="#fff" opacity=".004"/>)");
     struct Case {
         Transform transform;
-        bool smooth;
-        std::uint32_t tint;
+        bool smooth = false;
+        std::uint32_t tint = 0xffffff;
     };
     const Case cases[] = {
         {{.position = {0.31f, -0.2f, 0}}, false, 0xffffff},
@@ -201,8 +201,10 @@ TEST_F(RenderTest, ManyThingsMovingInTwoPlacesRedrawThosePlacesAlone) {
         for (int i = 0; i < 30; ++i) {
             GameObject& object = Square(NewObject(), kGreen, {}).Object();
             object.transform.size = {0.1f, 0.1f};
-            object.transform.position = {corner.x + 0.15f * static_cast<float>(i % 6),
-                                         corner.y - 0.15f * static_cast<float>(i / 6), 0};
+            const int row = i / 6;
+            const int column = i % 6;
+            object.transform.position = {corner.x + 0.15f * static_cast<float>(column),
+                                         corner.y - 0.15f * static_cast<float>(row), 0};
             moving.push_back(&object);
         }
     }
