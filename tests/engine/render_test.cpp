@@ -103,18 +103,26 @@ TEST_F(RenderTest, APictureMostlyClearIsDrawnAsIfItsClearPartWereKept) {
         sprite.color = Color::Hex(each.tint);
         sprite.sprite = clear;
         const Screenshot trimmed = engine.TakeScreenshot();
+        // Drawn in a window too, once its size has settled, where a turned picture is kept at its angle.
+        Screenshot window(Platform().ScreenSize());
+        for (int frame = 0; frame < 12; ++frame) engine.Draw(window.Buffer());
         sprite.sprite = whole;
         const Screenshot kept = engine.TakeScreenshot();
-        int apart = 0;
-        for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
-            for (const int shift : {0, 8, 16}) {
-                apart = std::max(apart, std::abs(static_cast<int>(trimmed.pixels[i] >> shift & 0xff) -
-                                                 static_cast<int>(kept.pixels[i] >> shift & 0xff)));
+        const auto apart = [&](const Screenshot& shot) {
+            int most = 0;
+            for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
+                for (const int shift : {0, 8, 16}) {
+                    most = std::max(most, std::abs(static_cast<int>(shot.pixels[i] >> shift & 0xff) -
+                                                   static_cast<int>(kept.pixels[i] >> shift & 0xff)));
+                }
             }
-        }
-        // Filtered, the two are sampled from other corners, which rounds a level or two apart at an edge.
-        EXPECT_LE(apart, each.smooth || each.transform.rotation != 0 ? 2 : 1)
+            return most;
+        };
+        // Filtered, the two are sampled from other corners, which rounds a level or two apart at an edge; a
+        // picture kept at its angle is placed to an eighth of a pixel.
+        EXPECT_LE(apart(trimmed), each.smooth || each.transform.rotation != 0 ? 2 : 1)
             << "rotation " << each.transform.rotation << ", scale " << each.transform.scale.x;
+        EXPECT_LE(apart(window), 40) << "rotation " << each.transform.rotation;
         EXPECT_NE(std::count(trimmed.pixels.begin(), trimmed.pixels.end(), trimmed.pixels[0]),
                   static_cast<std::ptrdiff_t>(trimmed.pixels.size()));
     }
