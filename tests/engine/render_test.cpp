@@ -93,6 +93,61 @@ TEST_F(RenderTest, AStretchedSpriteIsDrawnSharpOnceItHoldsStill) {
     EXPECT_EQ(screen.RgbAt(270, 480), kBlue);
 }
 
+TEST_F(RenderTest, APictureMostlyClearIsDrawnAsIfItsClearPartWereKept) {
+    // The same small square on a clear canvas, and once more with a speck in the far corner that keeps the
+    // whole canvas as pixels.
+    const auto picture = [](const char* speck) {
+        return Sprite::FromSvg(
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                        R"(<rect x="12" y="58" width="21" height="17" fill="#e04020"/>{}</svg>)",
+                        speck));
+    };
+    auto& sprite = NewObject().Add<SpriteRenderer>(picture(""));
+    const Sprite clear = picture("");
+    const Sprite whole = picture(R"(<rect x="98" y="0" width="2" height="2" fill="#fff" opacity=".004"/>)");
+    struct Case {
+        Transform transform;
+        bool smooth = false;
+        std::uint32_t tint = 0xffffff;
+    };
+    const Case cases[] = {
+        {{.position = {0.31f, -0.2f, 0}}, false, 0xffffff},
+        {{.position = {0.31f, -0.2f, 0}, .scale = {-1.3f, 1.3f}}, false, 0x80ff80},
+        {{.position = {0.317f, -0.2f, 0}, .scale = {1.1f, 1.1f}}, true, 0xffffff},
+        {{.position = {0.3f, 0.4f, 0}, .rotation = 33}, false, 0xffffff},
+        {{.position = {0.3f, 0.4f, 0}, .scale = {-0.9f, 0.9f}, .rotation = -21}, true, 0xffffff},
+    };
+    for (const Case& each : cases) {
+        sprite.Object().transform = each.transform;
+        sprite.smooth = each.smooth;
+        sprite.color = Color::Hex(each.tint);
+        sprite.sprite = clear;
+        const Screenshot trimmed = engine.TakeScreenshot();
+        // Drawn in a window too, once its size has settled, where a turned picture is kept at its angle.
+        Screenshot window(Platform().ScreenSize());
+        for (int frame = 0; frame < 12; ++frame) engine.Draw(window.Buffer());
+        sprite.sprite = whole;
+        const Screenshot kept = engine.TakeScreenshot();
+        const auto apart = [&](const Screenshot& shot) {
+            int most = 0;
+            for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
+                for (const int shift : {0, 8, 16}) {
+                    most = std::max(most, std::abs(static_cast<int>(shot.pixels[i] >> shift & 0xff) -
+                                                   static_cast<int>(kept.pixels[i] >> shift & 0xff)));
+                }
+            }
+            return most;
+        };
+        // Filtered, the two are sampled from other corners, which rounds a level or two apart at an edge; a
+        // picture kept at its angle is placed to an eighth of a pixel.
+        EXPECT_LE(apart(trimmed), each.smooth || each.transform.rotation != 0 ? 2 : 1)
+            << "rotation " << each.transform.rotation << ", scale " << each.transform.scale.x;
+        EXPECT_LE(apart(window), 40) << "rotation " << each.transform.rotation;
+        EXPECT_NE(std::count(trimmed.pixels.begin(), trimmed.pixels.end(), trimmed.pixels[0]),
+                  static_cast<std::ptrdiff_t>(trimmed.pixels.size()));
+    }
+}
+
 TEST_F(RenderTest, TheMainCameraIsTheEnabledOneOfGreatestDepthAndTheYoungestOfEquals) {
     Camera& first = *Camera::Main();
     auto& second = NewObject("Second").Add<Camera>();
@@ -193,8 +248,10 @@ TEST_F(RenderTest, ManyThingsMovingInTwoPlacesRedrawThosePlacesAlone) {
         for (int i = 0; i < 30; ++i) {
             GameObject& object = Square(NewObject(), kGreen, {}).Object();
             object.transform.size = {0.1f, 0.1f};
-            object.transform.position = {corner.x + 0.15f * static_cast<float>(i % 6),
-                                         corner.y - 0.15f * static_cast<float>(i / 6), 0};
+            const int row = i / 6;
+            const int column = i % 6;
+            object.transform.position = {corner.x + 0.15f * static_cast<float>(column),
+                                         corner.y - 0.15f * static_cast<float>(row), 0};
             moving.push_back(&object);
         }
     }

@@ -748,12 +748,11 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
     op.sharp = raster.look == op.look;
     frame.held.emplace_back(cairo_surface_reference(op.source));
     const bool upright = IsUpright(toScreen);
+    const Vec2 size = raster.Size();
     if (op.motion == Motion::Snapped && upright && toScreen.y.y > 0 && raster.look == op.look) {
         op.kind = Op::Kind::Copy;
-        op.place = Affine::Translation(Rounded(covered).min);
-        op.bounds =
-            Rect{op.place.origin, op.place.origin + Vec2(raster.look.width, raster.look.height)}.Intersection(
-                op.clip);
+        op.place = Affine::Translation(Rounded(covered).min + raster.offset);
+        op.bounds = Rect{op.place.origin, op.place.origin + size}.Intersection(op.clip);
         op.opaque = op.alpha > 1 - kInvisible && op.clipState < 0 &&
                     cairo_image_surface_get_format(op.source) == CAIRO_FORMAT_RGB24;
         return;
@@ -762,7 +761,7 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
     const Affine rasterToSprite = op.look.mirrored
                                       ? Affine::Placement(op.spriteBounds.At({1, 0}), 0, {-pixel.x, pixel.y})
                                       : Affine::Placement(op.spriteBounds.min, 0, pixel);
-    op.place = toScreen * rasterToSprite;
+    op.place = toScreen * rasterToSprite * Affine::Translation(raster.offset);
     const auto copyKept = [&](const auto& kept) {
         op.kind = Op::Kind::Copy;
         op.source = kept.pixels;
@@ -779,7 +778,7 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
     }
     op.kind = Op::Kind::Stretch;
     // A pixel more on each side for what the filter spreads.
-    Rect bounds = RoundedOut(covered);
+    Rect bounds = RoundedOut(op.place.Bounds({{}, size}));
     bounds = {bounds.min - 1.0f, bounds.max + 1.0f};
     op.bounds = bounds.Intersection(op.clip);
 }

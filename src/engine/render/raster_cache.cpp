@@ -1,5 +1,6 @@
 #include "engine/render/raster_cache.h"
 
+#include <cstring>
 #include <span>
 
 namespace engine {
@@ -17,6 +18,10 @@ constexpr std::size_t kBudgetInScreens = 10;
 // How far a raster is stretched before a larger one is made, and how much larger that one is.
 constexpr float kMaxStretch = 1.5f;
 constexpr float kHeadroom = 1.25f;
+
+float Area(const Rect& rect) {
+    return rect.Size().x * rect.Size().y;
+}
 
 std::size_t Area(const Look& look) {
     return static_cast<std::size_t>(look.width) * look.height;
@@ -36,15 +41,56 @@ std::span<std::uint32_t> PixelsOf(const Surface& surface) {
     return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get())), count};
 }
 
-Surface Copy(const Surface& source, cairo_format_t format, const Look& look) {
-    Surface copy(cairo_image_surface_create(format, look.width, look.height));
-    const auto from = PixelsOf(source);
-    std::copy(from.begin(), from.end(), PixelsOf(copy).begin());
+Vec2 SizeOf(cairo_surface_t* surface) {
+    return {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
+}
+
+std::size_t BytesOf(const RasterCache::Raster& raster) {
+    const Vec2 size = raster.Size();
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
+}
+
+/// The part of `source` from `corner`, `size` pixels, in `format`.
+Surface Copy(cairo_surface_t* source, cairo_format_t format, Vec2 corner, Vec2 size) {
+    Surface copy(cairo_image_surface_create(format, static_cast<int>(size.x), static_cast<int>(size.y)));
+    cairo_surface_flush(source);
+    const int fromStride = cairo_image_surface_get_stride(source);
+    const int toStride = cairo_image_surface_get_stride(copy.get());
+    const unsigned char* from = cairo_image_surface_get_data(source) +
+                                static_cast<std::ptrdiff_t>(corner.y) * fromStride +
+                                static_cast<std::ptrdiff_t>(corner.x) * 4;
+    unsigned char* to = cairo_image_surface_get_data(copy.get());
+    for (int row = 0; row < static_cast<int>(size.y); ++row)
+        std::memcpy(to + std::ptrdiff_t{row} * toStride, from + std::ptrdiff_t{row} * fromStride,
+                    static_cast<std::size_t>(size.x) * 4);
     cairo_surface_mark_dirty(copy.get());
     return copy;
 }
 
-Surface Rasterise(const Picture& picture, const Look& look) {
+/// The smallest rectangle of `width` by `height` pixels that holds every pixel that is not clear; none if
+/// all are.
+Rect ContentOf(std::span<const std::uint32_t> pixels, int width, int height) {
+    int left = width;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels.data() + std::ptrdiff_t{y} * width;
+        int first = 0;
+        while (first < width && row[first] == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (row[last] == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    if (top < 0) return {};
+    return {{left, top}, {right + 1, bottom + 1}};
+}
+
+RasterCache::Raster Rasterise(const Picture& picture, const Look& look) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, look.width, look.height));
     const Cairo cairo(cairo_create(surface.get()));
     const Rect bounds = picture.Bounds();
@@ -56,7 +102,14 @@ Surface Rasterise(const Picture& picture, const Look& look) {
     const auto pixels = PixelsOf(surface);
     const bool opaque =
         std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t argb) { return argb >> 24 == 0xff; });
-    return opaque ? Copy(surface, CAIRO_FORMAT_RGB24, look) : std::move(surface);
+    const Vec2 size{look.width, look.height};
+    if (opaque) return {look, Copy(surface.get(), CAIRO_FORMAT_RGB24, {}, size)};
+    // Parts of a rig are drawn on the whole figure's canvas, mostly clear: what is clear costs nothing to
+    // keep out, whereas filtering it costs as much as what shows.
+    const Rect content = ContentOf(pixels, look.width, look.height);
+    if (content.IsEmpty()) return {look, Copy(surface.get(), CAIRO_FORMAT_ARGB32, {}, {1, 1}), 0, {}};
+    if (Area(content) > 0.8f * size.x * size.y) return {look, std::move(surface)};
+    return {look, Copy(surface.get(), CAIRO_FORMAT_ARGB32, content.min, content.Size()), 0, content.min};
 }
 
 std::uint32_t Tinted(std::uint32_t argb, std::uint32_t tint) {
@@ -66,20 +119,29 @@ std::uint32_t Tinted(std::uint32_t argb, std::uint32_t tint) {
     return result;
 }
 
-Surface Variant(const Surface& plain, const Look& look) {
-    Surface surface = Copy(plain, cairo_image_surface_get_format(plain.get()), look);
+RasterCache::Raster Variant(const RasterCache::Raster& plain, const Look& look) {
+    cairo_surface_t* from = plain.pixels.get();
+    const Vec2 size = plain.Size();
+    Surface surface = Copy(from, cairo_image_surface_get_format(from), {}, size);
     const auto pixels = PixelsOf(surface);
     if (look.tint != Look{}.tint) {
         for (std::uint32_t& pixel : pixels) pixel = Tinted(pixel, look.tint);
     }
-    for (auto row = pixels.begin(); look.mirrored && row != pixels.end(); row += look.width) {
-        std::reverse(row, row + look.width);
+    const auto width = static_cast<std::ptrdiff_t>(size.x);
+    for (auto row = pixels.begin(); look.mirrored && row != pixels.end(); row += width) {
+        std::reverse(row, row + width);
     }
     cairo_surface_mark_dirty(surface.get());
-    return surface;
+    Vec2 offset = plain.offset;
+    if (look.mirrored) offset.x = static_cast<float>(look.width) - offset.x - size.x;
+    return {look, std::move(surface), 0, offset};
 }
 
 }  // namespace
+
+Vec2 RasterCache::Raster::Size() const {
+    return SizeOf(pixels.get());
+}
 
 void RasterCache::BeginFrame(std::size_t screenBytes, bool alwaysSharp) {
     ++frame_;
@@ -118,7 +180,7 @@ void RasterCache::Touch(const std::shared_ptr<const Picture>& picture, Look look
 std::size_t RasterCache::Bytes() const {
     std::size_t bytes = 0;
     for (const auto& [picture, entry] : entries_) {
-        for (const Raster& raster : entry.rasters) bytes += Area(raster.look) * 4;
+        for (const Raster& raster : entry.rasters) bytes += BytesOf(raster);
     }
     return bytes;
 }
@@ -172,13 +234,15 @@ RasterCache::Raster& RasterCache::FindOrMake(Entry& entry, const Picture& pictur
     }
     const Look plain{look.width, look.height};
     if (look != plain) {
-        return entry.rasters.emplace_back(
-            Raster{look, Variant(FindOrMake(entry, picture, plain).pixels, look), frame_});
+        Raster& made = entry.rasters.emplace_back(Variant(FindOrMake(entry, picture, plain), look));
+        made.usedInFrame = frame_;
+        return made;
     }
     const auto start = std::chrono::steady_clock::now();
-    Surface pixels = Rasterise(picture, look);
+    Raster& made = entry.rasters.emplace_back(Rasterise(picture, look));
     spentThisFrame_ += std::chrono::steady_clock::now() - start;
-    return entry.rasters.emplace_back(Raster{look, std::move(pixels), frame_});
+    made.usedInFrame = frame_;
+    return made;
 }
 
 void RasterCache::Evict(std::size_t budgetBytes) {
@@ -186,8 +250,7 @@ void RasterCache::Evict(std::size_t budgetBytes) {
 
     std::vector<std::pair<std::int64_t, std::size_t>> uses;
     for (const auto& [picture, entry] : entries_) {
-        for (const Raster& raster : entry.rasters)
-            uses.emplace_back(raster.usedInFrame, Area(raster.look) * 4);
+        for (const Raster& raster : entry.rasters) uses.emplace_back(raster.usedInFrame, BytesOf(raster));
     }
     std::sort(uses.rbegin(), uses.rend());
 

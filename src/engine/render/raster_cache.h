@@ -21,10 +21,13 @@ public:
         bool mirrored = false;
         bool operator==(const Look&) const = default;
     };
+    /// Of the look's size, though only the part that holds anything is kept: `pixels` starts at `offset`.
     struct Raster {
         Look look;
         Surface pixels;
         std::int64_t usedInFrame = 0;
+        Vec2 offset{};
+        Vec2 Size() const;
     };
 
     /// With `alwaysSharp` nothing is put off to later frames, which suits a single screenshot.
