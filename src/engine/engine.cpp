@@ -86,7 +86,7 @@ std::vector<Rect> Engine::Draw(const FrameBuffer& target, bool alwaysSharp) {
     const Camera* camera = Camera::Main();
     painter.Begin(target, camera ? camera->background : kBlack, alwaysSharp);
     for (const DisplayItem& item : BuildDisplayList()) {
-        auto* renderer = dynamic_cast<Renderer*>(item.visual);
+        Renderer* renderer = item.visual->AsRenderer();
         if (!renderer || !renderer->visible || item.at.opacity <= 0) continue;
         painter.SetClip(item.at.clip);
         renderer->Draw(painter, item.at);

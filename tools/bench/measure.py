@@ -290,6 +290,9 @@ def frame_figures():
         if "p99_ms" in row:
             log(f"  {row['name']:<40} median {row['median_ms']:5.2f} ms, p99 {row['p99_ms']:5.2f} ms, "
                 f"worst {row['worst_ms']:6.2f} ms over {int(row['frames'])} frames")
+        elif "ratio" in row:
+            log(f"  {row['name']:<40} engine {row['engine_ms']:.2f} ms, pixman {row['pixman_ms']:.2f} ms a frame, "
+                f"taken in turn: {row['ratio']:.2f} times (budget 1.5)")
         elif "game_seconds" in row:
             log(f"  {row['name']:<40} {row['game_seconds']:.0f} times real time")
         else:

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <ranges>
 
@@ -15,9 +16,27 @@ std::uint64_t LittleEndian(std::string_view bytes) {
     return value;
 }
 
+/// No Ogg page is longer, so the last one starts within this many bytes of the end.
+constexpr std::streamoff kLongestPage = 65307;
+
+/// The start of a file and its end, joined: all that its length needs, without reading a whole tune.
+std::string HeadAndTail(const std::string& assetName) {
+    assets::Require(assetName);
+    std::ifstream file(assets::PathOf(assetName), std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (!file || size < 0) throw AssetError(assetName + ": cannot be read");
+    const std::streamoff head = std::min(size, kLongestPage);
+    const std::streamoff tail = std::min(size - head, kLongestPage);
+    std::string bytes(static_cast<std::size_t>(head + tail), '\0');
+    file.seekg(0).read(bytes.data(), head);
+    file.seekg(size - tail).read(bytes.data() + head, tail);
+    if (!file) throw AssetError(assetName + ": cannot be read");
+    return bytes;
+}
+
 /// The last page of an Ogg Vorbis file counts the samples, and the first header gives their rate.
 float ReadLength(const std::string& assetName) {
-    const std::string content = assets::Read(assetName);
+    const std::string content = HeadAndTail(assetName);
     const std::string_view ogg = content;
     const std::size_t header = ogg.find("\x01vorbis");
     const std::size_t lastPage = ogg.rfind(std::string_view("OggS\0\x04", 6));

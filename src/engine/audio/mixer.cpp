@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/base/late_library.h"
 #include "engine/base/log.h"
 #include "engine/base/quiet_errors.h"
 #include "engine/storage/assets.h"
@@ -28,10 +30,44 @@ using Chunk = std::shared_ptr<Mix_Chunk>;
 /// Decoded on a thread of its own, so that starting a tune costs no frame.
 using Samples = std::shared_future<Chunk>;
 
+/// The sound library is loaded by the thread that opens the sound card: it brings a dozen decoders and sound
+/// servers with it.
+struct SoundLibrary {
+    decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_HookMusic) hookMusic = nullptr;
+
+    /// Null when it cannot be loaded.
+    static const SoundLibrary* Get() {
+        static const std::optional<SoundLibrary> library = Load();
+        return library ? &*library : nullptr;
+    }
+
+private:
+    static std::optional<SoundLibrary> Load() {
+        static LateLibrary file("libSDL2_mixer-2.0.so.0");
+        SoundLibrary library;
+        const bool found =
+            file.Find(library.openAudioDevice, "Mix_OpenAudioDevice") &&
+            file.Find(library.closeAudio, "Mix_CloseAudio") && file.Find(library.loadWav, "Mix_LoadWAV_RW") &&
+            file.Find(library.freeChunk, "Mix_FreeChunk") && file.Find(library.hookMusic, "Mix_HookMusic");
+        if (found) return library;
+        LogWarning("Cannot load the sound library: {}", file.Error());
+        return std::nullopt;
+    }
+};
+
+/// Only once the card is open, and so the library loaded.
+const SoundLibrary& Sound() {
+    return *SoundLibrary::Get();
+}
+
 Chunk Decode(const std::string& path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = Sound().loadWav(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk) LogWarning("Cannot play {}: {}", path, Mix_GetError());
-    return {chunk, Mix_FreeChunk};
+    return {chunk, Sound().freeChunk};
 }
 
 template <class Future>
@@ -41,9 +77,10 @@ bool IsReady(const Future& future) {
 
 /// On any thread: it touches nothing of ours.
 bool OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kFramesInABuffer, nullptr,
-                            /*allowed_changes=*/0) != 0) {
+    const SoundLibrary* library = SoundLibrary::Get();
+    if (!library || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (library->openAudioDevice(kRate, AUDIO_S16SYS, kChannels, kFramesInABuffer, nullptr,
+                                 /*allowed_changes=*/0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -59,16 +96,16 @@ public:
             static_cast<Output*>(self)->Fill(
                 {reinterpret_cast<std::int16_t*>(bytes), static_cast<std::size_t>(count) / 2});
         };
-        Mix_HookMusic(fill, this);
+        Sound().hookMusic(fill, this);
     }
 
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
     ~Output() {
-        Mix_HookMusic(nullptr, nullptr);
+        Sound().hookMusic(nullptr, nullptr);
         playing_.clear();
         decoded_.clear();
-        Mix_CloseAudio();
+        Sound().closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 

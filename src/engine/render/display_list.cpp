@@ -23,28 +23,47 @@ struct Context {
     bool onCanvas = false;
 };
 
+bool DrawnBefore(const Node& a, const Node& b) {
+    return std::tie(a.sorting, b.depth) < std::tie(b.sorting, a.depth);
+}
+
 void Flatten(const std::vector<Node>& nodes, std::vector<DisplayItem>& items) {
+    const auto add = [&items](const Node& node) {
+        node.item.visual ? items.push_back(node.item) : Flatten(node.members, items);
+    };
+    // Most often they are in order already: a scene of equals, or one that sorted alike in the last frame.
+    if (std::is_sorted(nodes.begin(), nodes.end(), DrawnBefore)) {
+        for (const Node& node : nodes) add(node);
+        return;
+    }
     std::vector<const Node*> order;
     order.reserve(nodes.size());
     for (const Node& node : nodes) order.push_back(&node);
-    std::stable_sort(order.begin(), order.end(), [](const Node* a, const Node* b) {
-        return std::tie(a->sorting, b->depth) < std::tie(b->sorting, a->depth);
-    });
-    for (const Node* node : order)
-        node->item.visual ? items.push_back(node->item) : Flatten(node->members, items);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Node* a, const Node* b) { return DrawnBefore(*a, *b); });
+    for (const Node* node : order) add(*node);
+}
+
+SortingGroup* GroupOf(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (SortingGroup* group = component->AsSortingGroup()) return group;
+    }
+    return nullptr;
 }
 
 class Collector {
 public:
-    std::vector<DisplayItem> Collect() {
+    std::vector<DisplayItem> Collect(std::size_t expected) {
         const Camera* camera = Camera::Main();
         const Affine noView = Affine::Scaling({0, 0});
         const Placement world{.toScreen = camera ? camera->WorldToScreen() : noView,
                               .clip = {{}, Platform().ScreenSize()},
                               .pixel = 1 / kPixelsPerUnit};
+        topLevel_.reserve(expected);
         for (const GameObject* root : Scenes().Roots()) Visit(*root, {world}, topLevel_);
 
         std::vector<DisplayItem> items;
+        items.reserve(expected);
         Flatten(topLevel_, items);
         return items;
     }
@@ -52,8 +71,8 @@ public:
 private:
     void Visit(const GameObject& object, Context context, std::vector<Node>& siblings) {
         if (!object.IsActiveInHierarchy()) return;
-        auto* group = object.Get<SortingGroup>();
-        auto* canvas = dynamic_cast<Canvas*>(group);
+        SortingGroup* group = GroupOf(object);
+        Canvas* canvas = group ? group->AsCanvas() : nullptr;
         if (canvas && !context.onCanvas) {
             canvas->FitToScreen();
             context.at.toScreen = Platform().CanvasToScreen();
@@ -80,7 +99,7 @@ private:
 
     void VisitContents(const GameObject& object, Context context, std::vector<Node>& nodes) {
         for (const auto& component : object.Components()) {
-            auto* visual = component->IsActiveAndEnabled() ? dynamic_cast<Visual*>(component.get()) : nullptr;
+            Visual* visual = component->IsActiveAndEnabled() ? component->AsVisual() : nullptr;
             if (!visual || !context.at.toScreen.IsInvertible()) continue;
             nodes.push_back(
                 {context.onCanvas ? Sorting{} : visual->sorting, context.depth, {visual, context.at}});
@@ -97,7 +116,11 @@ private:
 }  // namespace
 
 std::vector<DisplayItem> BuildDisplayList() {
-    return Collector().Collect();
+    // Sized as the last list was, which most often is what this one comes to.
+    static std::size_t lastSize = 0;
+    std::vector<DisplayItem> items = Collector().Collect(lastSize);
+    lastSize = items.size();
+    return items;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -250,22 +251,25 @@ public:
     void Draw(const Op& op, const Rect& within) {
         const Rect clip = op.clip.Intersection(within);
         if (clip.IsEmpty()) return;
-        if (!applied_ || clip != clip_ || !SameClipState(frame_, op.clipState, frame_, clipState_))
-            Clip(clip, op);
-        cairo_t* cairo = cairo_;
         // The plainest case goes straight to the compositor, which is what it costs most often.
-        if (op.kind == Op::Kind::Copy && op.alpha > 1 - kInvisible && op.clipState < 0 && target_) {
+        pixman_image_t* source =
+            op.kind == Op::Kind::Copy && op.alpha > 1 - kInvisible && op.clipState < 0 && target_
+                ? KeptPixels(op.source)
+                : nullptr;
+        if (source) {
             const Rect area = op.bounds.Intersection(clip);
             if (area.IsEmpty()) return;
-            const std::unique_ptr<pixman_image_t, Releaser<pixman_image_unref>> source(Pixels(op.source));
             const auto x = static_cast<int>(area.min.x);
             const auto y = static_cast<int>(area.min.y);
-            pixman_image_composite32(PIXMAN_OP_OVER, source.get(), nullptr, target_.get(),
+            pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target_.get(),
                                      x - static_cast<int>(op.place.origin.x),
                                      y - static_cast<int>(op.place.origin.y), 0, 0, x, y,
                                      static_cast<int>(area.Size().x), static_cast<int>(area.Size().y));
             return;
         }
+        if (!applied_ || clip != clip_ || !SameClipState(frame_, op.clipState, frame_, clipState_))
+            Clip(clip, op);
+        cairo_t* cairo = cairo_;
         switch (op.kind) {
             case Op::Kind::Copy:
                 cairo_set_source_surface(cairo, op.source, op.place.origin.x, op.place.origin.y);
@@ -335,6 +339,21 @@ private:
             cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
             reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
             cairo_image_surface_get_stride(surface));
+    }
+
+    /// As Pixels, made once and kept with the surface for as long as it lives, since a frame copies many.
+    static pixman_image_t* KeptPixels(cairo_surface_t* surface) {
+        static const cairo_user_data_key_t key{};
+        if (auto* kept = static_cast<pixman_image_t*>(cairo_surface_get_user_data(surface, &key)))
+            return kept;
+        pixman_image_t* image = Pixels(surface);
+        if (!image) return nullptr;
+        const auto release = [](void* data) { pixman_image_unref(static_cast<pixman_image_t*>(data)); };
+        if (cairo_surface_set_user_data(surface, &key, image, release) != CAIRO_STATUS_SUCCESS) {
+            pixman_image_unref(image);
+            return nullptr;
+        }
+        return image;
     }
 
     cairo_t* cairo_;
@@ -659,24 +678,48 @@ std::size_t HashAsked(const Op& op) {
 /// so that two that swapped places do not both match.
 template <class Same, class Hash, class Counts>
 std::vector<int> MatchInOrder(const Frame& now, const Frame& before, Same same, Hash hash, Counts counts) {
-    // By hash, then by place.
-    std::vector<std::pair<std::size_t, std::size_t>> earlier;
-    earlier.reserve(before.ops.size());
+    // The ops of `before` by hash, in a table made in one pass: each hash's first op, and from each op the
+    // next of the same hash.
+    struct Slot {
+        std::size_t hash = 0;
+        int first = -1;
+        int last = -1;
+        bool used = false;
+    };
+    const int bits = std::bit_width(2 * before.ops.size());
+    const std::size_t mask = (std::size_t{1} << bits) - 1;
+    std::vector<Slot> slots(mask + 1);
+    const auto slotOf = [&](std::size_t wanted) -> Slot& {
+        std::size_t at = bits == 0 ? 0 : (wanted * 0x9e3779b97f4a7c15ULL) >> (64 - bits);
+        while (slots[at].used && slots[at].hash != wanted) at = (at + 1) & mask;
+        return slots[at];
+    };
+    std::vector<int> later(before.ops.size(), -1);
     for (std::size_t i = 0; i < before.ops.size(); ++i) {
-        if (counts(before.ops[i])) earlier.emplace_back(hash(before.ops[i]), i);
+        if (!counts(before.ops[i])) continue;
+        const std::size_t wanted = hash(before.ops[i]);
+        Slot& slot = slotOf(wanted);
+        if (slot.used) {
+            later[slot.last] = static_cast<int>(i);
+        } else {
+            slot = {wanted, static_cast<int>(i), -1, true};
+        }
+        slot.last = static_cast<int>(i);
     }
-    std::sort(earlier.begin(), earlier.end());
+
     std::vector<int> matches(now.ops.size(), -1);
-    std::size_t next = 0;
+    int next = 0;
     for (std::size_t i = 0; i < now.ops.size(); ++i) {
         const Op& op = now.ops[i];
         if (!counts(op)) continue;
-        const std::size_t wanted = hash(op);
-        for (auto at = std::lower_bound(earlier.begin(), earlier.end(), std::pair{wanted, next});
-             at != earlier.end() && at->first == wanted; ++at) {
-            if (!same(now, op, before, before.ops[at->second])) continue;
-            matches[i] = static_cast<int>(at->second);
-            next = at->second + 1;
+        Slot& slot = slotOf(hash(op));
+        if (!slot.used) continue;
+        // What lies before the last match can match no more, since matches keep their order.
+        while (slot.first >= 0 && slot.first < next) slot.first = later[slot.first];
+        for (int at = slot.first; at >= 0; at = later[at]) {
+            if (!same(now, op, before, before.ops[at])) continue;
+            matches[i] = at;
+            next = at + 1;
             break;
         }
     }

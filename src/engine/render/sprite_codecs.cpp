@@ -1,9 +1,12 @@
 // Sprites from and to PNG and JPEG.
 
+#include <optional>
 #include <vector>
 
 #include <SDL_image.h>
 
+#include "engine/base/late_library.h"
+#include "engine/base/log.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 
@@ -77,14 +80,35 @@ Surface Flattened(const Picture& picture) {
     return surface;
 }
 
+/// Loaded when a picture is first decoded or encoded, since it brings the libraries of every format with it.
+struct ImageLibrary {
+    decltype(&IMG_Load_RW) load = nullptr;
+    decltype(&IMG_SaveJPG_RW) saveJpeg = nullptr;
+
+    /// Null when it cannot be loaded.
+    static const ImageLibrary* Get() {
+        static const std::optional<ImageLibrary> library = [] {
+            static LateLibrary file("libSDL2_image-2.0.so.0");
+            ImageLibrary found;
+            if (file.Find(found.load, "IMG_Load_RW") && file.Find(found.saveJpeg, "IMG_SaveJPG_RW"))
+                return std::optional(found);
+            LogWarning("Cannot load the picture library: {}", file.Error());
+            return std::optional<ImageLibrary>();
+        }();
+        return library ? &*library : nullptr;
+    }
+};
+
 }  // namespace
 
 Sprite Sprite::Decode(std::string_view bytes, std::string name) {
     const Vec2 size = DeclaredSize(bytes);
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kMaxSide) return {};
 
+    const ImageLibrary* library = ImageLibrary::Get();
+    if (!library) return {};
     const SdlSurface decoded(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        library->load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     const SdlSurface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
                                   : nullptr);
     if (!argb) return {};
@@ -102,7 +126,8 @@ std::string Sprite::EncodePng() const {
 }
 
 std::string Sprite::EncodeJpeg(int quality) const {
-    if (!picture_) return {};
+    const ImageLibrary* library = ImageLibrary::Get();
+    if (!picture_ || !library) return {};
     const Surface pixels = Flattened(*picture_);
     const int width = cairo_image_surface_get_width(pixels.get());
     const int height = cairo_image_surface_get_height(pixels.get());
@@ -114,7 +139,7 @@ std::string Sprite::EncodeJpeg(int quality) const {
     std::string bytes(std::size_t{4} * width * height + kRoomForHeaders, '\0');
     const std::unique_ptr<SDL_RWops, Releaser<SDL_RWclose>> stream(
         SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
-    if (!view || IMG_SaveJPG_RW(view.get(), stream.get(), 0, quality) != 0) return {};
+    if (!view || library->saveJpeg(view.get(), stream.get(), 0, quality) != 0) return {};
     bytes.resize(SDL_RWtell(stream.get()));
     return bytes;
 }

@@ -7,7 +7,9 @@
 
 namespace engine {
 
+class Canvas;
 class Painter;
+class Renderer;
 
 /// One world unit, in the design pixels that pictures are drawn in.
 inline constexpr float kPixelsPerUnit = 100;
@@ -42,6 +44,9 @@ class Visual : public Component {
 public:
     /// Counts in the world. Below a canvas, the hierarchy alone gives the order.
     Sorting sorting;
+
+    Visual* AsVisual() final { return this; }
+    virtual Renderer* AsRenderer() { return nullptr; }
 };
 
 class Renderer : public Visual {
@@ -51,6 +56,7 @@ public:
     Color color;
 
     virtual void Draw(Painter& painter, const Placement& at) = 0;
+    Renderer* AsRenderer() final { return this; }
 
 protected:
     Color ColorAt(const Placement& at) const { return color.WithAlpha(color.a * at.opacity); }
@@ -61,6 +67,9 @@ class SortingGroup : public Component {
 public:
     explicit SortingGroup(Sorting groupSorting = {}) : sorting(groupSorting) {}
     Sorting sorting;
+
+    SortingGroup* AsSortingGroup() final { return this; }
+    virtual Canvas* AsCanvas() { return nullptr; }
 };
 
 /// Makes its object the size of the screen, in design pixels and untouched by the camera. Below another
@@ -70,6 +79,7 @@ public:
     using SortingGroup::SortingGroup;
 
     void FitToScreen();
+    Canvas* AsCanvas() override { return this; }
 
 protected:
     void OnEnable() override { FitToScreen(); }

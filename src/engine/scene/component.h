@@ -8,6 +8,8 @@
 namespace engine {
 
 class GameObject;
+class SortingGroup;
+class Visual;
 
 /// Behaviour or looks attached to an object. The constructor only stores settings; work starts in the hooks.
 class Component : public Tracked {
@@ -22,6 +24,10 @@ public:
     bool IsActiveAndEnabled() const { return running_; }
     /// Takes this component off its object at the end of the frame.
     void Remove();
+
+    // The drawing asks these of every component in every frame, where a cast would cost more than the rest.
+    virtual Visual* AsVisual() { return nullptr; }
+    virtual SortingGroup* AsSortingGroup() { return nullptr; }
 
     /// Runs `routine` up to its first wait. It ends when the component is destroyed or its object
     /// deactivated, and does not start on an inactive object.

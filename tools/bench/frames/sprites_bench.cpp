@@ -1,8 +1,9 @@
 // A frame of 200 or 600 moving sprites: through the whole engine; with pixman called directly, the compositor
-// that the engine itself draws with, which is its floor; and with SDL's run-length blit, the quickest way SDL
-// has.
+// that the engine itself draws with, which is its floor; the two in turn, for the ratio of the engine to its
+// floor; and with SDL's run-length blit, the quickest way SDL has.
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 
 #include <SDL.h>
@@ -52,20 +53,33 @@ private:
     int index_;
 };
 
+/// The balls on the engine's screen, each moved by a component of its own.
+class EngineSprites {
+public:
+    explicit EngineSprites(int count) {
+        Scenes().Active().AddObject("Camera").Add<Camera>(kScreen.y / 2 / kPixelsPerUnit);
+        for (int i = 0; i < count; ++i) {
+            GameObject& object = Scenes().Active().AddObject("Ball");
+            object.Add<SpriteRenderer>(Ball());
+            object.Add<Orbit>(i);
+        }
+    }
+
+    void Frame() {
+        engine_.Step(kFrameSeconds);
+        engine_.Draw(screen_.Buffer());
+    }
+    double Covered() const { return PixelsCovered(screen_.pixels.data(), screen_.width * screen_.height); }
+
+private:
+    Engine engine_{{.dataFolder = std::filesystem::temp_directory_path(), .screenSize = kScreen}};
+    Screenshot screen_{kScreen};
+};
+
 void SpritesInEngine(benchmark::State& state) {
-    Engine engine({.dataFolder = std::filesystem::temp_directory_path(), .screenSize = kScreen});
-    Scenes().Active().AddObject("Camera").Add<Camera>(kScreen.y / 2 / kPixelsPerUnit);
-    for (int i = 0; i < state.range(0); ++i) {
-        GameObject& object = Scenes().Active().AddObject("Ball");
-        object.Add<SpriteRenderer>(Ball());
-        object.Add<Orbit>(i);
-    }
-    Screenshot screen(kScreen);
-    for ([[maybe_unused]] auto frame : state) {
-        engine.Step(kFrameSeconds);
-        engine.Draw(screen.Buffer());
-    }
-    state.counters["covered_px"] = PixelsCovered(screen.pixels.data(), screen.width * screen.height);
+    EngineSprites sprites(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto frame : state) sprites.Frame();
+    state.counters["covered_px"] = sprites.Covered();
 }
 
 /// The ball as straight or premultiplied ARGB.
@@ -91,29 +105,87 @@ SDL_Rect PlaceOnScreen(int index, double time) {
     return {static_cast<int>(corner.x), static_cast<int>(corner.y), kSide, kSide};
 }
 
-void SpritesWithPixman(benchmark::State& state) {
-    std::vector<std::uint32_t> screenPixels(static_cast<std::size_t>(kScreen.x * kScreen.y));
-    std::vector<std::uint32_t> ballPixels = BallPixels(/*premultiplied=*/true);
-    const int width = static_cast<int>(kScreen.x);
-    const int height = static_cast<int>(kScreen.y);
-    pixman_image_t* screen =
-        pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, screenPixels.data(), width * 4);
-    pixman_image_t* ball =
-        pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, ballPixels.data(), kSide * 4);
-    const pixman_color_t black{0, 0, 0, 0xffff};
-    pixman_image_t* clear = pixman_image_create_solid_fill(&black);
-    double time = 0;
-    for ([[maybe_unused]] auto frame : state) {
-        time += kFrameSeconds;
-        pixman_image_composite32(PIXMAN_OP_SRC, clear, nullptr, screen, 0, 0, 0, 0, 0, 0, width, height);
-        for (int i = 0; i < state.range(0); ++i) {
-            const SDL_Rect place = PlaceOnScreen(i, time);
-            pixman_image_composite32(PIXMAN_OP_OVER, ball, nullptr, screen, 0, 0, 0, 0, place.x, place.y,
+/// The same balls, drawn with pixman directly on a screen of its own.
+class PixmanSprites {
+public:
+    explicit PixmanSprites(int count)
+        : count_(count),
+          screenPixels_(static_cast<std::size_t>(kScreen.x * kScreen.y)),
+          ballPixels_(BallPixels(/*premultiplied=*/true)),
+          screen_(
+              pixman_image_create_bits(PIXMAN_x8r8g8b8, width_, height_, screenPixels_.data(), width_ * 4)),
+          ball_(pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, ballPixels_.data(), kSide * 4)),
+          clear_(pixman_image_create_solid_fill(&kBlack)) {}
+    PixmanSprites(const PixmanSprites&) = delete;
+    PixmanSprites& operator=(const PixmanSprites&) = delete;
+    ~PixmanSprites() {
+        for (pixman_image_t* image : {screen_, ball_, clear_}) pixman_image_unref(image);
+    }
+
+    void Frame() {
+        time_ += kFrameSeconds;
+        pixman_image_composite32(PIXMAN_OP_SRC, clear_, nullptr, screen_, 0, 0, 0, 0, 0, 0, width_, height_);
+        for (int i = 0; i < count_; ++i) {
+            const SDL_Rect place = PlaceOnScreen(i, time_);
+            pixman_image_composite32(PIXMAN_OP_OVER, ball_, nullptr, screen_, 0, 0, 0, 0, place.x, place.y,
                                      kSide, kSide);
         }
     }
-    state.counters["covered_px"] = PixelsCovered(screenPixels.data(), width * height);
-    for (pixman_image_t* image : {screen, ball, clear}) pixman_image_unref(image);
+    double Covered() const { return PixelsCovered(screenPixels_.data(), width_ * height_); }
+
+private:
+    static constexpr pixman_color_t kBlack{0, 0, 0, 0xffff};
+
+    int count_;
+    int width_ = static_cast<int>(kScreen.x);
+    int height_ = static_cast<int>(kScreen.y);
+    double time_ = 0;
+    std::vector<std::uint32_t> screenPixels_;
+    std::vector<std::uint32_t> ballPixels_;
+    pixman_image_t* screen_;
+    pixman_image_t* ball_;
+    pixman_image_t* clear_;
+};
+
+void SpritesWithPixman(benchmark::State& state) {
+    PixmanSprites sprites(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto frame : state) sprites.Frame();
+    state.counters["covered_px"] = sprites.Covered();
+}
+
+/// Processor time of this thread, in milliseconds.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The engine and pixman in turn, a frame each, so that a busy machine weighs on both alike: the ratio of
+/// their times is steadier than that of two benchmarks run one after the other.
+void SpritesEngineOverPixman(benchmark::State& state) {
+    EngineSprites engine(static_cast<int>(state.range(0)));
+    PixmanSprites pixman(static_cast<int>(state.range(0)));
+    std::vector<double> ratios;
+    std::vector<double> engineMs;
+    std::vector<double> pixmanMs;
+    for ([[maybe_unused]] auto frame : state) {
+        const double start = ThreadMilliseconds();
+        engine.Frame();
+        const double between = ThreadMilliseconds();
+        pixman.Frame();
+        const double end = ThreadMilliseconds();
+        engineMs.push_back(between - start);
+        pixmanMs.push_back(end - between);
+        if (end > between) ratios.push_back((between - start) / (end - between));
+    }
+    const auto median = [](std::vector<double>& values) {
+        if (values.empty()) return 0.0;
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["engine_ms"] = median(engineMs);
+    state.counters["pixman_ms"] = median(pixmanMs);
+    state.counters["ratio"] = median(ratios);
 }
 
 void SpritesWithSdlRle(benchmark::State& state) {
@@ -140,6 +212,7 @@ void SpritesWithSdlRle(benchmark::State& state) {
 
 BENCHMARK(SpritesInEngine)->Arg(200)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpritesWithPixman)->Arg(200)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpritesEngineOverPixman)->Arg(200)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpritesWithSdlRle)->Arg(200)->Arg(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
