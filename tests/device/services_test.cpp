@@ -74,6 +74,17 @@ TEST_F(HttpClientTest, ReportsProgressAndFailsWithTheNetwork) {
     EXPECT_TRUE(client.Get(web.Url("/slow"), {})->isDone);
 }
 
+TEST_F(HttpClientTest, AWindowedGameFetchesWhatItAskedForBeforeTheWebLibraryWasLoaded) {
+    web.Serve("/file", "bytes");
+    CurlClient windowed{{}};
+    const auto early = windowed.Get(web.Url("/file"), {.seconds = 1e6});
+    windowed.Get(web.Url("/unwanted"), {.seconds = 1e6});
+    EXPECT_FALSE(early->isDone);
+    while (!early->isDone) Frames();
+    EXPECT_EQ(early->bytes, "bytes");
+    EXPECT_EQ(web.Requests("/unwanted"), 0);
+}
+
 TEST(Address, TheHostIsTheOneThatWouldBeReached) {
     const std::pair<const char*, const char*> kCases[]{
         {"HTTPS://Store.Example.org:8/a?b", "store.example.org"},

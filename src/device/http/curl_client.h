@@ -1,8 +1,11 @@
 #pragma once
 
+#include <future>
 #include <list>
+#include <optional>
 
 #include "device/http/transfer.h"
+#include "device/http/web_library.h"
 #include "engine/base/handle.h"
 
 namespace device {
@@ -25,7 +28,14 @@ private:
     struct Job {
         Job(const std::string& address, HttpLimits limits);
 
-        Transfer transfer;
+        void Start() { transfer.emplace(address, limits, download); }
+        void Fail(std::string reason);
+
+        std::string address;
+        HttpLimits limits;
+        std::shared_ptr<Download> download = std::make_shared<Download>();
+        /// Once the web library is loaded.
+        std::optional<Transfer> transfer;
         double deadline;
         std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     };
@@ -34,7 +44,12 @@ private:
     void Advance(Job& job) const;
     void AdvanceAll();
 
+    bool IsLibraryReady() const;
+
     Settings settings_;
+    /// Loaded once the first picture is up: while a library loads, every thread that starts waits.
+    std::optional<std::shared_future<const WebLibrary*>> web_;
+    int framesBegun_ = 0;
     std::list<Job> jobs_;
 };
 

@@ -11,8 +11,10 @@ namespace device {
 /// and redirects; the time is the owner's to watch.
 class Transfer {
 public:
-    /// With a limit of 0 redirects, the one that ends the transfer shows in RedirectTarget.
-    Transfer(const std::string& address, HttpLimits limits);
+    /// With a limit of 0 redirects, the one that ends the transfer shows in RedirectTarget. The result goes
+    /// to `into`.
+    Transfer(const std::string& address, HttpLimits limits,
+             std::shared_ptr<Download> into = std::make_shared<Download>());
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer();
@@ -31,7 +33,7 @@ private:
     void Finish(int code);
 
     std::unique_ptr<Handles> curl_;
-    std::shared_ptr<Download> download_ = std::make_shared<Download>();
+    std::shared_ptr<Download> download_;
     HttpLimits limits_;
     std::string body_;
     std::string redirectTarget_;

@@ -4,28 +4,38 @@
 #include <cctype>
 #include <memory>
 
-#include <curl/curl.h>
 #include <fmt/core.h>
+
+#include "device/http/web_library.h"
 
 namespace device {
 namespace {
 
-/// The parser that also fetches, so that what is checked is what is reached.
+/// The parser that also fetches, so that what is checked is what is reached. Without the web library no
+/// address is understood.
 class Url {
 public:
+    Url() : web_(WebLibrary::Get()), url_(web_ ? web_->url() : nullptr) {}
+    Url(const Url&) = delete;
+    Url& operator=(const Url&) = delete;
+    ~Url() {
+        if (url_) web_->urlCleanup(url_);
+    }
+
     /// A relative address is read against the one before.
     bool Set(const std::string& address) {
-        return curl_url_set(url_.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
+        return url_ && web_->urlSet(url_, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
     }
     std::string Get(CURLUPart part) const {
         char* text = nullptr;
-        if (curl_url_get(url_.get(), part, &text, 0) != CURLUE_OK) return {};
-        const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
+        if (!url_ || web_->urlGet(url_, part, &text, 0) != CURLUE_OK) return {};
+        const std::unique_ptr<char, decltype(web_->free)> owner(text, web_->free);
         return text;
     }
 
 private:
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url_{curl_url(), curl_url_cleanup};
+    const WebLibrary* web_;
+    CURLU* url_;
 };
 
 }  // namespace
