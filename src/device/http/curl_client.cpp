@@ -8,8 +8,8 @@ namespace device {
 using namespace engine;
 using namespace std::chrono_literals;
 
-CurlClient::Job::Job(const std::string& address, HttpLimits limits)
-    : address(address), limits(limits), deadline(Time().RealNow() + limits.seconds) {}
+CurlClient::Job::Job(std::string address, HttpLimits limits)
+    : address(std::move(address)), limits(limits), deadline(Time().RealNow() + limits.seconds) {}
 
 void CurlClient::Job::Fail(std::string reason) {
     if (!download->isDone) *download = {.isDone = true, .progress = 1, .error = std::move(reason)};

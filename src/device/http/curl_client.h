@@ -26,7 +26,7 @@ public:
 
 private:
     struct Job {
-        Job(const std::string& address, HttpLimits limits);
+        Job(std::string address, HttpLimits limits);
 
         void Start() { transfer.emplace(address, limits, download); }
         void Fail(std::string reason);
