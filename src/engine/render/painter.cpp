@@ -787,9 +787,9 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
     }
     const RasterCache::Raster& raster =
         exact ? rasters.GetExact(op.picture, op.look) : rasters.Get(op.picture, op.look);
+    // Not held here: `whole` holds every source drawn, and what is drawn lasts only until End.
     op.source = raster.pixels.get();
     op.sharp = raster.look == op.look;
-    frame.held.emplace_back(cairo_surface_reference(op.source));
     const bool upright = IsUpright(toScreen);
     const Vec2 size = raster.Size();
     if (op.motion == Motion::Snapped && upright && toScreen.y.y > 0 && raster.look == op.look) {
@@ -808,7 +808,6 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
     const auto copyKept = [&](const auto& kept) {
         op.kind = Op::Kind::Copy;
         op.source = kept.pixels;
-        frame.held.emplace_back(cairo_surface_reference(op.source));
         op.place = Affine::Translation(kept.topLeft);
         op.bounds = Rect{kept.topLeft, kept.topLeft + kept.size}.Intersection(op.clip);
     };
@@ -955,12 +954,14 @@ bool Painter::State::KeepsOrder(const std::vector<bool>& flattened) const {
 void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
     drawn.Clear();
     whole.Clear();
+    const bool touchHeld = rasters.EvictsNextFrame();
     std::size_t heldAt = 0;
     for (std::size_t i = 0; i < asked.ops.size(); ++i) {
         if (flattened[i]) {
             const Op& held = still->held.ops[heldAt++];
-            // Its raster is wanted again the moment the layer goes, so it stays as if drawn.
-            if (held.IsSprite()) rasters.Touch(held.picture, held.look);
+            // Its raster is wanted again the moment the layer goes, so it stays as if drawn; that counts only
+            // when the cache next chooses what to drop.
+            if (touchHeld && held.IsSprite()) rasters.Touch(held.picture, held.look);
             Add(whole, still->held, held);
             continue;
         }
@@ -973,7 +974,6 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
     op = {};
     op.kind = Op::Kind::Copy;
     op.source = still->pixels.get();
-    drawn.held.emplace_back(cairo_surface_reference(op.source));
     op.clip = op.bounds = screen;
     op.opaque = true;
 }

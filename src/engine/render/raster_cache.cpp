@@ -177,6 +177,10 @@ void RasterCache::Touch(const std::shared_ptr<const Picture>& picture, Look look
     }
 }
 
+bool RasterCache::EvictsNextFrame() const {
+    return (frame_ + 1) % kFramesBetweenEvictions == 0;
+}
+
 std::size_t RasterCache::Bytes() const {
     std::size_t bytes = 0;
     for (const auto& [picture, entry] : entries_) {

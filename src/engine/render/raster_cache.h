@@ -43,6 +43,8 @@ public:
     void Touch(const std::shared_ptr<const Picture>& picture, Look look);
     /// What the pixels kept take.
     std::size_t Bytes() const;
+    /// Whether the next frame drops what has been used least lately, so that uses in this one count.
+    bool EvictsNextFrame() const;
     /// Whether this frame has made no raster, and so has time for other work.
     bool MadeNone() const { return spentThisFrame_ == std::chrono::steady_clock::duration{}; }
 
