@@ -28,6 +28,9 @@ struct Painter::Op {
     bool sharp = true;
     /// How many frames before this one asked for it alike.
     int framesAlike = 0;
+    /// What the raster cache gave for it when last settled, and in which of its generations.
+    const RasterCache::Raster* raster = nullptr;
+    std::uint64_t rasterGeneration = 0;
 
     // As drawn.
     Kind kind = Kind::Fill;
@@ -782,11 +785,18 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
     const Rect covered = toScreen.Bounds(op.spriteBounds);
     if (covered.Intersection(op.clip).IsEmpty()) {
         op.bounds = {};
-        if (!exact) rasters.Prepare(op.picture, op.look);
+        if (!exact && !rasters.PreparedAgain(op.raster, op.rasterGeneration)) {
+            op.raster = rasters.Prepare(op.picture, op.look);
+            op.rasterGeneration = rasters.Generation();
+        }
         return;
     }
-    const RasterCache::Raster& raster =
-        exact ? rasters.GetExact(op.picture, op.look) : rasters.Get(op.picture, op.look);
+    const RasterCache::Raster* again = rasters.Again(op.raster, op.rasterGeneration, op.look);
+    const RasterCache::Raster& raster = again   ? *again
+                                        : exact ? rasters.GetExact(op.picture, op.look)
+                                                : rasters.Get(op.picture, op.look);
+    op.raster = &raster;
+    op.rasterGeneration = rasters.Generation();
     // Not held here: `whole` holds every source drawn, and what is drawn lasts only until End.
     op.source = raster.pixels.get();
     op.sharp = raster.look == op.look;
@@ -841,7 +851,12 @@ void Painter::State::Add(Frame& frame, const Frame& from, const Op& op) {
 void Painter::State::CountAlike() {
     const auto matches = MatchInOrder(asked, lastAsked, SameAsked, HashAsked, [](const Op&) { return true; });
     for (std::size_t i = 0; i < asked.ops.size(); ++i) {
-        asked.ops[i].framesAlike = matches[i] < 0 ? 0 : lastAsked.ops[matches[i]].framesAlike + 1;
+        Op& op = asked.ops[i];
+        if (matches[i] < 0) continue;
+        const Op& before = lastAsked.ops[matches[i]];
+        op.framesAlike = before.framesAlike + 1;
+        op.raster = before.raster;
+        op.rasterGeneration = before.rasterGeneration;
     }
 }
 
@@ -967,6 +982,8 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
         }
         Add(drawn, asked, asked.ops[i]);
         Settle(drawn, drawn.ops.back(), alwaysSharp);
+        asked.ops[i].raster = drawn.ops.back().raster;
+        asked.ops[i].rasterGeneration = drawn.ops.back().rasterGeneration;
         Add(whole, drawn, drawn.ops.back());
     }
     if (!layered) return;
