@@ -351,6 +351,36 @@ TEST_F(RenderTest, KeepsPicturesAsPixelsOnlyAsFarAsItsBudgetGoes) {
     EXPECT_LT(mib, 48 + 4);
 }
 
+// A raster taken again from the last frame must not outlive the cache dropping it, as screenshots can do
+// between two frames of the window.
+TEST_F(RenderTest, AStillSpriteIsDrawnRightAfterScreenshotsHaveDroppedItsPicture) {
+    auto& still = NewObject().Add<SpriteRenderer>(Halves());
+    still.Object().transform.scale = Vec2(2.0f);
+    Screenshot screen(Platform().ScreenSize());
+    for (int i = 0; i < 3; ++i) engine.Draw(screen.Buffer());
+
+    still.Object().SetActive(false);
+    auto& large = NewObject().Add<SpriteRenderer>();
+    large.Object().transform.scale = Vec2(9.6f);  // 3.5 MiB as pixels: sixteen go past the budget
+    std::vector<Sprite> pictures;
+    for (int each = 0; each < 16; ++each) {
+        large.sprite = pictures.emplace_back(
+            Sprite::FromSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                        R"(<rect width="100" height="100" fill="#{:06x}"/></svg>)",
+                                        each)));
+        engine.TakeScreenshot();
+    }
+    large.Object().SetActive(false);
+    still.Object().SetActive(true);
+
+    Screenshot fresh(Platform().ScreenSize());
+    FrameBuffer buffer = fresh.Buffer();
+    buffer.fresh = true;
+    engine.Draw(buffer);
+    EXPECT_EQ(FirstApart(fresh, engine.TakeScreenshot()), -1);
+    EXPECT_EQ(fresh.RgbAt(230, 480), kRed);
+}
+
 TEST_F(RenderTest, AnAnchoredImageKeepsItsCornerOnEveryScreenAndFillsInPart) {
     GameObject& canvas = NewObject().Add<Canvas>().Object();
     GameObject& corner = canvas.AddChild("corner");

@@ -28,6 +28,9 @@ struct Painter::Op {
     bool sharp = true;
     /// How many frames before this one asked for it alike.
     int framesAlike = 0;
+    /// What the raster cache gave for it when last settled, and in which of its generations.
+    const RasterCache::Raster* raster = nullptr;
+    std::uint64_t rasterGeneration = 0;
 
     // As drawn.
     Kind kind = Kind::Fill;
@@ -782,14 +785,21 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
     const Rect covered = toScreen.Bounds(op.spriteBounds);
     if (covered.Intersection(op.clip).IsEmpty()) {
         op.bounds = {};
-        if (!exact) rasters.Prepare(op.picture, op.look);
+        if (!exact && !rasters.PreparedAgain(op.raster, op.rasterGeneration)) {
+            op.raster = rasters.Prepare(op.picture, op.look);
+            op.rasterGeneration = rasters.Generation();
+        }
         return;
     }
-    const RasterCache::Raster& raster =
-        exact ? rasters.GetExact(op.picture, op.look) : rasters.Get(op.picture, op.look);
+    const RasterCache::Raster* again = rasters.Again(op.raster, op.rasterGeneration, op.look);
+    const RasterCache::Raster& raster = again   ? *again
+                                        : exact ? rasters.GetExact(op.picture, op.look)
+                                                : rasters.Get(op.picture, op.look);
+    op.raster = &raster;
+    op.rasterGeneration = rasters.Generation();
+    // Not held here: `whole` holds every source drawn, and what is drawn lasts only until End.
     op.source = raster.pixels.get();
     op.sharp = raster.look == op.look;
-    frame.held.emplace_back(cairo_surface_reference(op.source));
     const bool upright = IsUpright(toScreen);
     const Vec2 size = raster.Size();
     if (op.motion == Motion::Snapped && upright && toScreen.y.y > 0 && raster.look == op.look) {
@@ -808,7 +818,6 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
     const auto copyKept = [&](const auto& kept) {
         op.kind = Op::Kind::Copy;
         op.source = kept.pixels;
-        frame.held.emplace_back(cairo_surface_reference(op.source));
         op.place = Affine::Translation(kept.topLeft);
         op.bounds = Rect{kept.topLeft, kept.topLeft + kept.size}.Intersection(op.clip);
     };
@@ -842,7 +851,12 @@ void Painter::State::Add(Frame& frame, const Frame& from, const Op& op) {
 void Painter::State::CountAlike() {
     const auto matches = MatchInOrder(asked, lastAsked, SameAsked, HashAsked, [](const Op&) { return true; });
     for (std::size_t i = 0; i < asked.ops.size(); ++i) {
-        asked.ops[i].framesAlike = matches[i] < 0 ? 0 : lastAsked.ops[matches[i]].framesAlike + 1;
+        Op& op = asked.ops[i];
+        if (matches[i] < 0) continue;
+        const Op& before = lastAsked.ops[matches[i]];
+        op.framesAlike = before.framesAlike + 1;
+        op.raster = before.raster;
+        op.rasterGeneration = before.rasterGeneration;
     }
 }
 
@@ -955,17 +969,21 @@ bool Painter::State::KeepsOrder(const std::vector<bool>& flattened) const {
 void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
     drawn.Clear();
     whole.Clear();
+    const bool touchHeld = rasters.EvictsNextFrame();
     std::size_t heldAt = 0;
     for (std::size_t i = 0; i < asked.ops.size(); ++i) {
         if (flattened[i]) {
             const Op& held = still->held.ops[heldAt++];
-            // Its raster is wanted again the moment the layer goes, so it stays as if drawn.
-            if (held.IsSprite()) rasters.Touch(held.picture, held.look);
+            // Its raster is wanted again the moment the layer goes, so it stays as if drawn; that counts only
+            // when the cache next chooses what to drop.
+            if (touchHeld && held.IsSprite()) rasters.Touch(held.picture, held.look);
             Add(whole, still->held, held);
             continue;
         }
         Add(drawn, asked, asked.ops[i]);
         Settle(drawn, drawn.ops.back(), alwaysSharp);
+        asked.ops[i].raster = drawn.ops.back().raster;
+        asked.ops[i].rasterGeneration = drawn.ops.back().rasterGeneration;
         Add(whole, drawn, drawn.ops.back());
     }
     if (!layered) return;
@@ -973,7 +991,6 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
     op = {};
     op.kind = Op::Kind::Copy;
     op.source = still->pixels.get();
-    drawn.held.emplace_back(cairo_surface_reference(op.source));
     op.clip = op.bounds = screen;
     op.opaque = true;
 }

@@ -161,12 +161,25 @@ const RasterCache::Raster& RasterCache::GetExact(const std::shared_ptr<const Pic
     return FindOrMake(EntryOf(picture), *picture, Scaled(wanted, 1));
 }
 
-void RasterCache::Prepare(const std::shared_ptr<const Picture>& picture, Look wanted) {
-    if (alwaysSharp_) return;
+const RasterCache::Raster* RasterCache::Again(const Raster* earlier, std::uint64_t generation, Look wanted) {
+    if (!earlier || alwaysSharp_ || generation != generation_ || earlier->look != wanted) return nullptr;
+    earlier->usedInFrame = frame_;
+    return earlier;
+}
+
+const RasterCache::Raster* RasterCache::Prepare(const std::shared_ptr<const Picture>& picture, Look wanted) {
+    if (alwaysSharp_) return nullptr;
     Entry& entry = EntryOf(picture);
     for (Raster& raster : entry.rasters)
         raster.usedInFrame = std::max(raster.usedInFrame, frame_ - kFramesToSettle);
     if (entry.rasters.empty() && HasTimeToSpare()) FindOrMake(entry, *picture, Scaled(wanted, 1));
+    return entry.rasters.empty() ? nullptr : &entry.rasters.front();
+}
+
+bool RasterCache::PreparedAgain(const Raster* earlier, std::uint64_t generation) const {
+    // A picture with rasters keeps them until the next drop, and how recently they were used counts only
+    // then.
+    return earlier && !alwaysSharp_ && generation == generation_ && !EvictsNextFrame();
 }
 
 void RasterCache::Touch(const std::shared_ptr<const Picture>& picture, Look look) {
@@ -175,6 +188,10 @@ void RasterCache::Touch(const std::shared_ptr<const Picture>& picture, Look look
     for (Raster& raster : found->second.rasters) {
         if (raster.look == look) raster.usedInFrame = frame_;
     }
+}
+
+bool RasterCache::EvictsNextFrame() const {
+    return (frame_ + 1) % kFramesBetweenEvictions == 0;
 }
 
 std::size_t RasterCache::Bytes() const {
@@ -188,7 +205,10 @@ std::size_t RasterCache::Bytes() const {
 RasterCache::Entry& RasterCache::EntryOf(const std::shared_ptr<const Picture>& picture) {
     Entry& entry = entries_[picture.get()];
     // A new picture can have the address of one that is gone.
-    if (entry.picture.expired()) entry = {picture};
+    if (entry.picture.expired()) {
+        entry = {picture};
+        ++generation_;
+    }
     return entry;
 }
 
@@ -246,6 +266,7 @@ RasterCache::Raster& RasterCache::FindOrMake(Entry& entry, const Picture& pictur
 }
 
 void RasterCache::Evict(std::size_t budgetBytes) {
+    ++generation_;
     std::erase_if(entries_, [](const auto& each) { return each.second.picture.expired(); });
 
     std::vector<std::pair<std::int64_t, std::size_t>> uses;

@@ -25,7 +25,8 @@ public:
     struct Raster {
         Look look;
         Surface pixels;
-        std::int64_t usedInFrame = 0;
+        /// Kept up to date by lookups that change nothing else.
+        mutable std::int64_t usedInFrame = 0;
         Vec2 offset{};
         Vec2 Size() const;
     };
@@ -36,13 +37,23 @@ public:
     const Raster& Get(const std::shared_ptr<const Picture>& picture, Look wanted);
     /// Exactly as `wanted`, made now if need be: for what is drawn once and kept.
     const Raster& GetExact(const std::shared_ptr<const Picture>& picture, Look wanted);
-    /// Gets a picture that is still off screen ready, if this frame has time to spare.
-    void Prepare(const std::shared_ptr<const Picture>& picture, Look wanted);
+    /// What Get gave for `wanted` in an earlier frame of `generation`, counted as used, if Get would give it
+    /// again: a raster of the very look asked for stays the choice until something is dropped.
+    const Raster* Again(const Raster* earlier, std::uint64_t generation, Look wanted);
+    /// Gets a picture that is still off screen ready, if this frame has time to spare. Gives one of its
+    /// rasters, if it has any, for PreparedAgain.
+    const Raster* Prepare(const std::shared_ptr<const Picture>& picture, Look wanted);
+    /// Whether Prepare would do nothing, given what it gave in an earlier frame of `generation`.
+    bool PreparedAgain(const Raster* earlier, std::uint64_t generation) const;
+    /// Changes whenever a raster may have been dropped.
+    std::uint64_t Generation() const { return generation_; }
     /// Counts a raster that is shown without being drawn, from a picture that holds it, as used in this
     /// frame.
     void Touch(const std::shared_ptr<const Picture>& picture, Look look);
     /// What the pixels kept take.
     std::size_t Bytes() const;
+    /// Whether the next frame drops what has been used least lately, so that uses in this one count.
+    bool EvictsNextFrame() const;
     /// Whether this frame has made no raster, and so has time for other work.
     bool MadeNone() const { return spentThisFrame_ == std::chrono::steady_clock::duration{}; }
 
@@ -67,6 +78,7 @@ private:
 
     std::unordered_map<const Picture*, Entry> entries_;
     std::int64_t frame_ = 0;
+    std::uint64_t generation_ = 0;
     bool alwaysSharp_ = false;
     std::chrono::steady_clock::duration spentThisFrame_{};
 };
