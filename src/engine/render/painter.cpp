@@ -367,17 +367,48 @@ private:
     int clipState_ = -1;
 };
 
+/// A raster filtered once onto pixels of its own, which lie as the screen's do, so that drawing it is a copy.
+struct KeptRaster {
+    Surface pixels;
+    /// Keeps the raster, and so its address, while this is made from it.
+    Surface raster;
+    /// Whole pixels from the whole pixel that the raster's top left lies in to this one's top left.
+    Vec2 corner;
+    Vec2 size;
+    std::int64_t usedInFrame = 0;
+    std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
+};
+
+/// Where a kept raster is copied on the screen.
+struct PlacedRaster {
+    cairo_surface_t* pixels;
+    Vec2 topLeft;
+    Vec2 size;
+};
+
+/// Filters `raster`, placed on the kept pixels by `rasterToKept`, onto `size` new ones.
+KeptRaster Filtered(cairo_surface_t* raster, const Affine& rasterToKept, Vec2 corner, Vec2 size) {
+    KeptRaster kept{Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.x),
+                                                       static_cast<int>(size.y))),
+                    Surface(cairo_surface_reference(raster)), corner, size};
+    const Affine m = rasterToKept.Inverse();
+    const cairo_matrix_t matrix{m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
+    const Cairo cairo(cairo_create(kept.pixels.get()));
+    cairo_set_source_surface(cairo.get(), raster, 0, 0);
+    cairo_pattern_set_matrix(cairo_get_source(cairo.get()), &matrix);
+    cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cairo.get());
+    cairo_surface_flush(kept.pixels.get());
+    return kept;
+}
+
 /// Turned pictures kept at their angle, so that drawing one is a plain blend rather than a filtered turn,
 /// which costs some twenty times as much a pixel. The angle is rounded so that no corner moves by more than
 /// an eighth of a pixel, and the place to an eighth of a pixel. Only what is seen at the same angle in two
 /// frames is kept, so that what spins on and on costs no more than before.
 class TurnedRasters {
 public:
-    struct Placed {
-        cairo_surface_t* pixels;
-        Vec2 topLeft;
-        Vec2 size;
-    };
+    using Placed = PlacedRaster;
 
     /// For a raster drawn by `rasterToScreen`; null when it is to be turned as it is drawn. `mayMake` is
     /// false for a screenshot, which takes only what is kept.
@@ -468,16 +499,7 @@ private:
             return hash;
         }
     };
-    struct Kept {
-        Surface pixels;
-        /// Keeps the raster, and so its address, while this is made from it.
-        Surface raster;
-        /// Whole pixels from the raster's own top left on the screen to this one's.
-        Vec2 corner;
-        Vec2 size;
-        std::int64_t usedInFrame = 0;
-        std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
-    };
+    using Kept = KeptRaster;
 
     static Kept Make(cairo_surface_t* raster, const Key& key, float step, Vec2 scale, Vec2 phase) {
         const float angle = static_cast<float>(key.angle) * step;
@@ -490,19 +512,7 @@ private:
         // A pixel to spare on each side for what the filter spreads.
         const Vec2 corner = Vec2(1) - glm::floor(bounds.min);
         const Vec2 shown = glm::ceil(bounds.max) + corner + Vec2(1);
-        Kept kept{Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(shown.x),
-                                                     static_cast<int>(shown.y))),
-                  Surface(cairo_surface_reference(raster)), corner, shown};
-        const Affine placed = Affine::Translation(corner + phase) * turned;
-        const Affine m = placed.Inverse();
-        const cairo_matrix_t matrix{m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
-        const Cairo cairo(cairo_create(kept.pixels.get()));
-        cairo_set_source_surface(cairo.get(), raster, 0, 0);
-        cairo_pattern_set_matrix(cairo_get_source(cairo.get()), &matrix);
-        cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
-        cairo_paint(cairo.get());
-        cairo_surface_flush(kept.pixels.get());
-        return kept;
+        return Filtered(raster, Affine::Translation(corner + phase) * turned, corner, shown);
     }
 
     std::unordered_map<Key, Kept, KeyHash> kept_;
@@ -520,11 +530,7 @@ private:
 /// alike in two frames is kept, so that what grows and shrinks on and on costs no more than before.
 class GlidingRasters {
 public:
-    struct Placed {
-        cairo_surface_t* pixels;
-        Vec2 topLeft;
-        Vec2 size;
-    };
+    using Placed = PlacedRaster;
 
     /// For a raster drawn by `rasterToScreen`, upright; null when it is to be filtered as it is drawn.
     /// `mayMake` is false for a screenshot, which takes only what is kept.
@@ -602,16 +608,7 @@ private:
             return hash;
         }
     };
-    struct Kept {
-        Surface pixels;
-        /// Keeps the raster, and so its address, while this is made from it.
-        Surface raster;
-        /// Whole pixels from the whole pixel that the raster's top left lies in to this one's top left.
-        Vec2 corner;
-        Vec2 size;
-        std::int64_t usedInFrame = 0;
-        std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
-    };
+    using Kept = KeptRaster;
 
     /// Filtered as a frame would filter it, on pixels of its own that lie as the screen's do.
     static Kept Make(cairo_surface_t* raster, const Affine& rasterToScreen) {
@@ -622,18 +619,7 @@ private:
         const Rect bounds = within.Bounds({Vec2(-0.5f), size + 0.5f});
         const Vec2 corner = -glm::floor(bounds.min);
         const Vec2 shown = glm::ceil(bounds.max) + corner;
-        Kept kept{Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(shown.x),
-                                                     static_cast<int>(shown.y))),
-                  Surface(cairo_surface_reference(raster)), corner, shown};
-        const Affine m = (Affine::Translation(corner) * within).Inverse();
-        const cairo_matrix_t matrix{m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
-        const Cairo cairo(cairo_create(kept.pixels.get()));
-        cairo_set_source_surface(cairo.get(), raster, 0, 0);
-        cairo_pattern_set_matrix(cairo_get_source(cairo.get()), &matrix);
-        cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
-        cairo_paint(cairo.get());
-        cairo_surface_flush(kept.pixels.get());
-        return kept;
+        return Filtered(raster, Affine::Translation(corner) * within, corner, shown);
     }
 
     std::unordered_map<Key, Kept, KeyHash> kept_;
