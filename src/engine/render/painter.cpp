@@ -402,168 +402,32 @@ KeptRaster Filtered(cairo_surface_t* raster, const Affine& rasterToKept, Vec2 co
     return kept;
 }
 
-/// Turned pictures kept at their angle, so that drawing one is a plain blend rather than a filtered turn,
-/// which costs some twenty times as much a pixel. The angle is rounded so that no corner moves by more than
-/// an eighth of a pixel, and the place to an eighth of a pixel. Only what is seen at the same angle in two
-/// frames is kept, so that what spins on and on costs no more than before.
-class TurnedRasters {
+/// Kept rasters under keys of one kind. Only what is seen alike in two frames is kept, so that what changes
+/// on and on costs no more than before; the least recently used go when the budget is passed.
+template <class Key, class KeyHash>
+class KeptRasters {
 public:
-    using Placed = PlacedRaster;
-
-    /// For a raster drawn by `rasterToScreen`; null when it is to be turned as it is drawn. `mayMake` is
-    /// false for a screenshot, which takes only what is kept.
-    std::optional<Placed> Find(cairo_surface_t* raster, const Affine& rasterToScreen, bool mayMake) {
-        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
-        if (size.x * size.y > kLargest) return std::nullopt;
-        const float radius = Length(size * Vec2{Length(rasterToScreen.x), Length(rasterToScreen.y)}) / 2;
-        const float step = 1 / (8 * std::max(radius, 1.0f));
-        const float angle = std::atan2(rasterToScreen.x.y, rasterToScreen.x.x);
-        const bool flipped =
-            rasterToScreen.x.x * rasterToScreen.y.y - rasterToScreen.x.y * rasterToScreen.y.x < 0;
-        const Vec2 scale{std::round(Length(rasterToScreen.x) * 1024),
-                         std::round(Length(rasterToScreen.y) * 1024)};
-        const Vec2 phase =
-            glm::round((rasterToScreen.origin - glm::floor(rasterToScreen.origin)) * float{kPhases});
-        const Key key{raster,
-                      static_cast<int>(std::lround(angle / step)),
-                      static_cast<int>(scale.x),
-                      static_cast<int>(scale.y),
-                      static_cast<int>(phase.x),
-                      static_cast<int>(phase.y),
-                      flipped};
-        const Vec2 whole = glm::floor(rasterToScreen.origin);
+    /// What is kept under `key`, placed for a raster whose top left lies in the whole pixel `whole`; `make`
+    /// makes it when it was seen in an earlier frame and `mayMake`.
+    template <class Make>
+    std::optional<PlacedRaster> Find(const Key& key, Vec2 whole, bool mayMake, Make&& make) {
         auto found = kept_.find(key);
         if (found == kept_.end()) {
             auto [seen, isNew] = seen_.try_emplace(key, frame_);
             const bool seenBefore = !isNew && seen->second < frame_;
             seen->second = frame_;
-            // A few a frame, so that a board full of arrows does not make them all in one.
-            if (!mayMake || !seenBefore || madeThisFrame_ >= kMostMadeInAFrame) return std::nullopt;
-            ++madeThisFrame_;
-            found =
-                kept_.emplace(key, Make(raster, key, step, scale / 1024.0f, phase / float{kPhases})).first;
-            bytes_ += found->second.Bytes();
-        }
-        Kept& kept = found->second;
-        kept.usedInFrame = frame_;
-        return Placed{kept.pixels.get(), whole - kept.corner, kept.size};
-    }
-
-    void BeginFrame() {
-        ++frame_;
-        madeThisFrame_ = 0;
-        if (frame_ % kFramesBetweenSweeps != 0) return;
-        std::erase_if(seen_,
-                      [this](const auto& each) { return each.second < frame_ - kFramesBetweenSweeps; });
-        if (bytes_ <= kBudgetBytes) return;
-        // The least recently used go, down to three quarters of the budget.
-        std::vector<std::int64_t> uses;
-        uses.reserve(kept_.size());
-        for (const auto& [key, kept] : kept_) uses.push_back(kept.usedInFrame);
-        std::sort(uses.rbegin(), uses.rend());
-        std::size_t bytes = 0;
-        std::int64_t oldestKept = frame_;
-        for (const auto& [key, kept] : kept_) bytes += kept.Bytes();
-        const std::size_t average = bytes / std::max<std::size_t>(kept_.size(), 1);
-        const std::size_t keep =
-            std::max<std::size_t>(1, kBudgetBytes * 3 / 4 / std::max<std::size_t>(average, 1));
-        if (keep < uses.size()) oldestKept = uses[keep];
-        std::erase_if(kept_, [&](const auto& each) {
-            const bool old = each.second.usedInFrame <= oldestKept && each.second.usedInFrame < frame_;
-            if (old) bytes_ -= each.second.Bytes();
-            return old;
-        });
-    }
-
-    std::size_t Bytes() const { return bytes_; }
-
-private:
-    static constexpr int kPhases = 8;
-    static constexpr float kLargest = 256 * 256;
-    static constexpr std::int64_t kFramesBetweenSweeps = 60;
-    static constexpr std::size_t kBudgetBytes = 8 << 20;
-    static constexpr int kMostMadeInAFrame = 8;
-
-    struct Key {
-        cairo_surface_t* raster;
-        int angle, scaleX, scaleY, phaseX, phaseY;
-        bool flipped;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            std::size_t hash = std::hash<const void*>()(key.raster);
-            for (const int part :
-                 {key.angle, key.scaleX, key.scaleY, key.phaseX, key.phaseY, int{key.flipped}})
-                hash = (hash ^ static_cast<std::size_t>(part)) * 0x100000001b3ULL;
-            return hash;
-        }
-    };
-    using Kept = KeptRaster;
-
-    static Kept Make(cairo_surface_t* raster, const Key& key, float step, Vec2 scale, Vec2 phase) {
-        const float angle = static_cast<float>(key.angle) * step;
-        const Vec2 across{std::cos(angle), std::sin(angle)};
-        Vec2 down = Vec2{-across.y, across.x} * scale.y;
-        if (key.flipped) down = -down;
-        const Affine turned{across * scale.x, down, {}};
-        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
-        const Rect bounds = turned.Bounds({{}, size});
-        // A pixel to spare on each side for what the filter spreads.
-        const Vec2 corner = Vec2(1) - glm::floor(bounds.min);
-        const Vec2 shown = glm::ceil(bounds.max) + corner + Vec2(1);
-        return Filtered(raster, Affine::Translation(corner + phase) * turned, corner, shown);
-    }
-
-    std::unordered_map<Key, Kept, KeyHash> kept_;
-    std::unordered_map<Key, std::int64_t, KeyHash> seen_;
-    std::int64_t frame_ = 0;
-    int madeThisFrame_ = 0;
-    std::size_t bytes_ = 0;
-};
-
-/// Upright pictures that lie between pixels, kept filtered at the fraction of a pixel that they lie at, so
-/// that drawing one is a plain blend rather than a filtered one, which costs several times as much a pixel.
-/// The fraction is told apart by eighths of a pixel, and the scale so that no edge moves by more than an
-/// eighth; what is kept is filtered exactly as it was first seen, so that what holds still is drawn as
-/// before, and what glides lies at most an eighth of a pixel from where it is asked for. Only what is seen
-/// alike in two frames is kept, so that what grows and shrinks on and on costs no more than before.
-class GlidingRasters {
-public:
-    using Placed = PlacedRaster;
-
-    /// For a raster drawn by `rasterToScreen`, upright; null when it is to be filtered as it is drawn.
-    /// `mayMake` is false for a screenshot, which takes only what is kept.
-    std::optional<Placed> Find(cairo_surface_t* raster, const Affine& rasterToScreen, bool mayMake) {
-        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
-        if (size.x * size.y > largestPixels_) return std::nullopt;
-        const Vec2 whole = glm::floor(rasterToScreen.origin);
-        const Vec2 phase = glm::floor((rasterToScreen.origin - whole) * float{kPhases});
-        const Key key{raster, std::lround(rasterToScreen.x.x * size.x * kPhases),
-                      std::lround(rasterToScreen.y.y * size.y * kPhases), static_cast<int>(phase.x),
-                      static_cast<int>(phase.y)};
-        auto found = kept_.find(key);
-        if (found == kept_.end()) {
-            auto [seen, isNew] = seen_.try_emplace(key, frame_);
-            const bool seenBefore = !isNew && seen->second < frame_;
-            seen->second = frame_;
-            if (!mayMake || !seenBefore || pixelsMadeThisFrame_ >= largestPixels_) return std::nullopt;
-            Kept made = Make(raster, rasterToScreen);
-            pixelsMadeThisFrame_ += made.size.x * made.size.y;
+            if (!mayMake || !seenBefore) return std::nullopt;
+            KeptRaster made = make();
             bytes_ += made.Bytes();
             found = kept_.emplace(key, std::move(made)).first;
         }
-        Kept& kept = found->second;
+        KeptRaster& kept = found->second;
         kept.usedInFrame = frame_;
-        return Placed{kept.pixels.get(), whole - kept.corner, kept.size};
+        return PlacedRaster{kept.pixels.get(), whole - kept.corner, kept.size};
     }
 
-    void BeginFrame(std::size_t screenBytes) {
+    void BeginFrame(std::size_t budget) {
         ++frame_;
-        pixelsMadeThisFrame_ = 0;
-        // A quarter of the screen's pixels, at four bytes each.
-        largestPixels_ = static_cast<float>(screenBytes) / 16;
-        const std::size_t budget = kBudgetInScreens * screenBytes;
         if (frame_ % kFramesBetweenSweeps != 0) return;
         std::erase_if(seen_,
                       [this](const auto& each) { return each.second < frame_ - kFramesBetweenSweeps; });
@@ -590,8 +454,130 @@ public:
     std::size_t Bytes() const { return bytes_; }
 
 private:
-    static constexpr int kPhases = 8;
     static constexpr std::int64_t kFramesBetweenSweeps = 60;
+
+    std::unordered_map<Key, KeptRaster, KeyHash> kept_;
+    std::unordered_map<Key, std::int64_t, KeyHash> seen_;
+    std::int64_t frame_ = 0;
+    std::size_t bytes_ = 0;
+};
+
+/// Turned pictures kept at their angle, so that drawing one is a plain blend rather than a filtered turn,
+/// which costs some twenty times as much a pixel. The angle is rounded so that no corner moves by more than
+/// an eighth of a pixel, and the place to an eighth of a pixel.
+class TurnedRasters {
+public:
+    /// For a raster drawn by `rasterToScreen`; null when it is to be turned as it is drawn. `mayMake` is
+    /// false for a screenshot, which takes only what is kept.
+    std::optional<PlacedRaster> Find(cairo_surface_t* raster, const Affine& rasterToScreen, bool mayMake) {
+        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+        if (size.x * size.y > kLargest) return std::nullopt;
+        const float radius = Length(size * Vec2{Length(rasterToScreen.x), Length(rasterToScreen.y)}) / 2;
+        const float step = 1 / (8 * std::max(radius, 1.0f));
+        const float angle = std::atan2(rasterToScreen.x.y, rasterToScreen.x.x);
+        const bool flipped =
+            rasterToScreen.x.x * rasterToScreen.y.y - rasterToScreen.x.y * rasterToScreen.y.x < 0;
+        const Vec2 scale{std::round(Length(rasterToScreen.x) * 1024),
+                         std::round(Length(rasterToScreen.y) * 1024)};
+        const Vec2 phase =
+            glm::round((rasterToScreen.origin - glm::floor(rasterToScreen.origin)) * float{kPhases});
+        const Key key{raster,
+                      static_cast<int>(std::lround(angle / step)),
+                      static_cast<int>(scale.x),
+                      static_cast<int>(scale.y),
+                      static_cast<int>(phase.x),
+                      static_cast<int>(phase.y),
+                      flipped};
+        // A few a frame, so that a board full of arrows does not make them all in one.
+        return kept_.Find(key, glm::floor(rasterToScreen.origin),
+                          mayMake && madeThisFrame_ < kMostMadeInAFrame, [&] {
+                              ++madeThisFrame_;
+                              return Make(raster, key, step, scale / 1024.0f, phase / float{kPhases});
+                          });
+    }
+
+    void BeginFrame() {
+        madeThisFrame_ = 0;
+        kept_.BeginFrame(kBudgetBytes);
+    }
+
+    std::size_t Bytes() const { return kept_.Bytes(); }
+
+private:
+    static constexpr int kPhases = 8;
+    static constexpr float kLargest = 256 * 256;
+    static constexpr std::size_t kBudgetBytes = 8 << 20;
+    static constexpr int kMostMadeInAFrame = 8;
+
+    struct Key {
+        cairo_surface_t* raster;
+        int angle, scaleX, scaleY, phaseX, phaseY;
+        bool flipped;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            std::size_t hash = std::hash<const void*>()(key.raster);
+            for (const int part :
+                 {key.angle, key.scaleX, key.scaleY, key.phaseX, key.phaseY, int{key.flipped}})
+                hash = (hash ^ static_cast<std::size_t>(part)) * 0x100000001b3ULL;
+            return hash;
+        }
+    };
+
+    static KeptRaster Make(cairo_surface_t* raster, const Key& key, float step, Vec2 scale, Vec2 phase) {
+        const float angle = static_cast<float>(key.angle) * step;
+        const Vec2 across{std::cos(angle), std::sin(angle)};
+        Vec2 down = Vec2{-across.y, across.x} * scale.y;
+        if (key.flipped) down = -down;
+        const Affine turned{across * scale.x, down, {}};
+        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+        const Rect bounds = turned.Bounds({{}, size});
+        // A pixel to spare on each side for what the filter spreads.
+        const Vec2 corner = Vec2(1) - glm::floor(bounds.min);
+        const Vec2 shown = glm::ceil(bounds.max) + corner + Vec2(1);
+        return Filtered(raster, Affine::Translation(corner + phase) * turned, corner, shown);
+    }
+
+    KeptRasters<Key, KeyHash> kept_;
+    int madeThisFrame_ = 0;
+};
+
+/// Upright pictures that lie between pixels, kept filtered at the fraction of a pixel that they lie at, so
+/// that drawing one is a plain blend rather than a filtered one, which costs several times as much a pixel.
+/// The fraction is told apart by eighths of a pixel, and the scale so that no edge moves by more than an
+/// eighth; what is kept is filtered exactly as it was first seen, so that what holds still is drawn as
+/// before, and what glides lies at most an eighth of a pixel from where it is asked for.
+class GlidingRasters {
+public:
+    /// For a raster drawn by `rasterToScreen`, upright; null when it is to be filtered as it is drawn.
+    /// `mayMake` is false for a screenshot, which takes only what is kept.
+    std::optional<PlacedRaster> Find(cairo_surface_t* raster, const Affine& rasterToScreen, bool mayMake) {
+        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+        if (size.x * size.y > largestPixels_) return std::nullopt;
+        const Vec2 whole = glm::floor(rasterToScreen.origin);
+        const Vec2 phase = glm::floor((rasterToScreen.origin - whole) * float{kPhases});
+        const Key key{raster, std::lround(rasterToScreen.x.x * size.x * kPhases),
+                      std::lround(rasterToScreen.y.y * size.y * kPhases), static_cast<int>(phase.x),
+                      static_cast<int>(phase.y)};
+        return kept_.Find(key, whole, mayMake && pixelsMadeThisFrame_ < largestPixels_, [&] {
+            KeptRaster made = Make(raster, rasterToScreen);
+            pixelsMadeThisFrame_ += made.size.x * made.size.y;
+            return made;
+        });
+    }
+
+    void BeginFrame(std::size_t screenBytes) {
+        pixelsMadeThisFrame_ = 0;
+        // A quarter of the screen's pixels, at four bytes each.
+        largestPixels_ = static_cast<float>(screenBytes) / 16;
+        kept_.BeginFrame(kBudgetInScreens * screenBytes);
+    }
+
+    std::size_t Bytes() const { return kept_.Bytes(); }
+
+private:
+    static constexpr int kPhases = 8;
     static constexpr std::size_t kBudgetInScreens = 4;
 
     struct Key {
@@ -608,10 +594,9 @@ private:
             return hash;
         }
     };
-    using Kept = KeptRaster;
 
     /// Filtered as a frame would filter it, on pixels of its own that lie as the screen's do.
-    static Kept Make(cairo_surface_t* raster, const Affine& rasterToScreen) {
+    static KeptRaster Make(cairo_surface_t* raster, const Affine& rasterToScreen) {
         Affine within = rasterToScreen;
         within.origin -= glm::floor(rasterToScreen.origin);
         const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
@@ -622,12 +607,9 @@ private:
         return Filtered(raster, Affine::Translation(corner) * within, corner, shown);
     }
 
-    std::unordered_map<Key, Kept, KeyHash> kept_;
-    std::unordered_map<Key, std::int64_t, KeyHash> seen_;
-    std::int64_t frame_ = 0;
+    KeptRasters<Key, KeyHash> kept_;
     float pixelsMadeThisFrame_ = 0;
     float largestPixels_ = 0;
-    std::size_t bytes_ = 0;
 };
 
 /// What lies behind everything that changes, as one opaque picture of the screen.
