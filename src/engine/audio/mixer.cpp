@@ -187,9 +187,14 @@ Mixer::~Mixer() {
     if (opening_.valid() && opening_.get()) output_ = std::make_unique<Output>();
 }
 
-void Mixer::OpenInBackground() {
+void Mixer::OpenInBackground(std::shared_future<void> after) {
     if (output_ || opening_.valid()) return;
-    opening_ = std::async(std::launch::async, [] {
+    opening_ = std::async(std::launch::async, [after = std::move(after)] {
+        try {
+            if (after.valid()) after.get();
+        } catch (const std::exception&) {
+            return false;
+        }
         const QuietErrors quiet;
         return OpenDevice();
     });

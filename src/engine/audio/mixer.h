@@ -26,8 +26,8 @@ public:
     ~Mixer();
 
     /// Opens the sound card on a thread of its own, so that a slow or missing one holds up no frame. Sounds
-    /// started meanwhile begin once it is open.
-    void OpenInBackground();
+    /// started meanwhile begin once it is open. With `after`, it waits for that, and gives up if it failed.
+    void OpenInBackground(std::shared_future<void> after = {});
     /// Takes the sound card on once it has opened; every frame.
     void Poll();
     void SetPaused(bool paused);

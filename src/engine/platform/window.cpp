@@ -1,6 +1,8 @@
 #include "engine/platform/window.h"
 
 #include <chrono>
+#include <cstring>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -72,6 +74,18 @@ Vec2 InitialSize(const WindowSettings& settings) {
 class Window {
 public:
     Window(Engine& engine, const WindowSettings& settings) : engine_(engine) {
+        // Opening the display takes about as long as the first frame, so the two are made side by side. SDL
+        // starts its parts one at a time, so the sound card opens after the display.
+        std::promise<void> displayOpened;
+        Mixer::Current().OpenInBackground(displayOpened.get_future().share());
+        auto opening = std::async(std::launch::async, [&displayOpened] {
+            auto video = std::make_unique<Video>();
+            displayOpened.set_value();
+            return video;
+        });
+        DrawAhead(settings.size);
+        video_ = opening.get();
+
         const Vec2 size = InitialSize(settings);
         window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        static_cast<int>(size.x), static_cast<int>(size.y),
@@ -88,20 +102,19 @@ public:
     }
 
     void Run() {
-        auto lastFrame = SteadyClock::now();
         while (!Platform().QuitRequested()) {
             if (Platform().isPaused) SDL_WaitEventTimeout(nullptr, 1000);
             Measure();
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 
             const auto now = SteadyClock::now();
-            const float elapsed = std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
-            const float step = std::min(elapsed, kLongestStepSeconds);
-            Time().Skip(elapsed - step);
-            engine_.Step(step);
+            // The frame drawn ahead is shown only in a window of the size it was drawn for.
+            if (ahead_.windowSize != size_ || Platform().isPaused) ahead_ = {};
+            if (ahead_.pixels.empty()) Step(now);
             if (Platform().isPaused) continue;
 
             Present();
+            ahead_ = {};
             if (!shown_) {
                 Log("The first picture is on the screen");
                 // Drawing the icon would hold that up.
@@ -114,6 +127,45 @@ public:
     }
 
 private:
+    /// The game area of a window of `windowSize`, drawn before there is a window.
+    struct Ahead {
+        Vec2 windowSize;
+        std::vector<std::uint32_t> pixels;
+    };
+
+    void Step(SteadyClock::time_point now) {
+        const float elapsed = std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count();
+        const float step = std::min(elapsed, kLongestStepSeconds);
+        Time().Skip(elapsed - step);
+        engine_.Step(step);
+    }
+
+    /// Touches nothing of SDL's, which is opening the display meanwhile.
+    void DrawAhead(Vec2 windowSize) {
+        size_ = windowSize;
+        area_ = GameArea(size_);
+        Platform().SetScreenSize(area_.Size());
+        Step(SteadyClock::now());
+        const Vec2 game = area_.Size();
+        ahead_ = {windowSize, std::vector<std::uint32_t>(static_cast<std::size_t>(game.x * game.y))};
+        engine_.Draw({.pixels = ahead_.pixels.data(),
+                      .width = static_cast<int>(game.x),
+                      .height = static_cast<int>(game.y),
+                      .pixelsPerRow = static_cast<int>(game.x),
+                      .fresh = true});
+    }
+
+    void ShowAhead(SDL_Surface& surface) const {
+        const auto width = static_cast<std::size_t>(area_.Size().x);
+        const auto* from = ahead_.pixels.data();
+        for (int row = 0; row < static_cast<int>(area_.Size().y); ++row, from += width) {
+            auto* to = static_cast<std::uint8_t*>(surface.pixels) +
+                       static_cast<std::ptrdiff_t>(area_.min.y + static_cast<float>(row)) * surface.pitch;
+            std::memcpy(reinterpret_cast<std::uint32_t*>(to) + static_cast<int>(area_.min.x), from,
+                        width * 4);
+        }
+    }
+
     void SetIcon(const Sprite& icon) {
         const SdlSurface surface(
             SDL_CreateRGBSurfaceWithFormat(0, kIconSide, kIconSide, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -196,8 +248,16 @@ private:
         SDL_Surface& surface = direct ? *screen : *staging_;
         if (fresh && area_.Size() != size_) SDL_FillRect(&surface, nullptr, kBarColour);
 
+        std::vector<Rect> drawn;
+        if (ahead_.pixels.empty()) {
+            drawn = DrawOn(surface, fresh);
+        } else {
+            // The next frame is drawn whole, on this buffer.
+            ShowAhead(surface);
+            fresh = true;
+        }
         std::vector<SDL_Rect> changed;
-        for (const Rect& rect : DrawOn(surface, fresh)) {
+        for (const Rect& rect : drawn) {
             const Vec2 at = rect.min + area_.min;
             changed.push_back({static_cast<int>(at.x), static_cast<int>(at.y),
                                static_cast<int>(rect.Size().x), static_cast<int>(rect.Size().y)});
@@ -222,6 +282,8 @@ private:
     }
 
     Engine& engine_;
+    SteadyClock::time_point lastFrame_ = SteadyClock::now();
+    Ahead ahead_;
     Sprite icon_;
     bool shown_ = false;
     /// The window was uncovered, so its whole picture is shown again.
@@ -229,7 +291,7 @@ private:
     SDL_Surface* lastScreen_ = nullptr;
     Vec2 lastSize_;
     SdlSurface staging_;
-    Video video_;
+    std::unique_ptr<Video> video_;
     std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window_;
     Vec2 size_;
     Rect area_;
@@ -247,7 +309,6 @@ Rect GameArea(Vec2 windowSize) {
 void RunInWindow(Engine& engine, const WindowSettings& settings) {
     PrepareFonts();
     Window window(engine, settings);
-    Mixer::Current().OpenInBackground();
     window.Run();
 }
 

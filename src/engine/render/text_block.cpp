@@ -107,6 +107,9 @@ std::string Abridged(std::string_view text, std::size_t characters) {
 }
 
 void PrepareFonts() {
+    // Pango takes its language from the locale once. The display, opening on a thread, sets the locale of
+    // the whole process for a moment.
+    static_cast<void>(pango_language_get_default());
     static const std::future<void> prepared = std::async(std::launch::async, [families = FontFamilies()] {
         // A font map of its own, since Pango's are each for one thread; what it reads is shared by all.
         const Owned<PangoFontMap> map(pango_cairo_font_map_new());
