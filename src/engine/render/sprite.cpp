@@ -23,11 +23,18 @@ struct SpriteName {
     std::string file, element, palettes;
 };
 
+/// Palette files are few and combined in many ways, so each is read once.
+const std::string& Palette(std::string_view name) {
+    static std::map<std::string, std::string, std::less<>> read;
+    if (const auto found = read.find(name); found != read.end()) return found->second;
+    return read.emplace(name, assets::Read(fmt::format("palettes/{}.css", name))).first->second;
+}
+
 std::string Stylesheet(std::string_view palettes) {
     std::string css;
     while (!palettes.empty()) {
         const std::string_view palette = palettes.substr(0, palettes.find('+'));
-        css += assets::Read(fmt::format("palettes/{}.css", palette));
+        css += Palette(palette);
         palettes.remove_prefix(std::min(palette.size() + 1, palettes.size()));
     }
     return css;
