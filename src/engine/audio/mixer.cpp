@@ -15,6 +15,7 @@
 #include "engine/base/late_library.h"
 #include "engine/base/log.h"
 #include "engine/base/quiet_errors.h"
+#include "engine/base/sdl_library.h"
 #include "engine/storage/assets.h"
 
 namespace engine {
@@ -65,8 +66,8 @@ const SoundLibrary& Sound() {
 }
 
 Chunk Decode(const std::string& path) {
-    Mix_Chunk* chunk = Sound().loadWav(SDL_RWFromFile(path.c_str(), "rb"), 1);
-    if (!chunk) LogWarning("Cannot play {}: {}", path, Mix_GetError());
+    Mix_Chunk* chunk = Sound().loadWav(Sdl().RWFromFile(path.c_str(), "rb"), 1);
+    if (!chunk) LogWarning("Cannot play {}: {}", path, Sdl().GetError());
     return {chunk, Sound().freeChunk};
 }
 
@@ -78,10 +79,10 @@ bool IsReady(const Future& future) {
 /// On any thread: it touches nothing of ours.
 bool OpenDevice() {
     const SoundLibrary* library = SoundLibrary::Get();
-    if (!library || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!library || !SdlLibrary::Get() || Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (library->openAudioDevice(kRate, AUDIO_S16SYS, kChannels, kFramesInABuffer, nullptr,
                                  /*allowed_changes=*/0) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -106,7 +107,7 @@ public:
         playing_.clear();
         decoded_.clear();
         Sound().closeAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void Add(const std::shared_ptr<Voice>& voice, const AudioClip& clip, float fromSeconds) {

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <map>
@@ -12,6 +13,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/quiet_errors.h"
+#include "engine/base/sdl_library.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/picture.h"
@@ -21,7 +23,7 @@ namespace engine {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-using SdlSurface = std::unique_ptr<SDL_Surface, Releaser<SDL_FreeSurface>>;
+using SdlSurface = std::unique_ptr<SDL_Surface, SdlReleaser<&SdlLibrary::FreeSurface>>;
 
 constexpr auto kFrameTime = std::chrono::nanoseconds(1'000'000'000 / 60);
 /// After a hitch the game slows down rather than jump.
@@ -32,19 +34,20 @@ constexpr int kIconSide = 128;
 class Video {
 public:
     Video() {
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (!SdlLibrary::Get()) throw std::runtime_error("cannot open a window: SDL cannot be loaded");
+        Sdl().SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         const QuietErrors quiet;
-        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        const bool started = Sdl().InitSubSystem(SDL_INIT_VIDEO) == 0;
         // With no display SDL falls back on a driver that shows nothing.
-        const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-        const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+        const std::string_view driver = started ? Sdl().GetCurrentVideoDriver() : "";
+        const bool blind = (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
         if (!started || blind) throw std::runtime_error("cannot open a window: no display was found");
         // The picture is finished in memory, and X11 takes it from there faster than through OpenGL.
-        if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (driver == "x11") Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() { Sdl().QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
@@ -66,7 +69,7 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
 Vec2 InitialSize(const WindowSettings& settings) {
     constexpr float kRoomForTitleBar = 60;
     SDL_Rect desktop;
-    if (!settings.fitsDesktop || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return settings.size;
+    if (!settings.fitsDesktop || Sdl().GetDisplayUsableBounds(0, &desktop) != 0) return settings.size;
     return settings.size *
            std::min(1.0f, (static_cast<float>(desktop.h) - kRoomForTitleBar) / settings.size.y);
 }
@@ -87,25 +90,25 @@ public:
         video_ = opening.get();
 
         const Vec2 size = InitialSize(settings);
-        window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       static_cast<int>(size.x), static_cast<int>(size.y),
-                                       SDL_WINDOW_RESIZABLE));
-        if (!window_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
-        SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+        window_.reset(Sdl().CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                                         static_cast<int>(size.y), SDL_WINDOW_RESIZABLE));
+        if (!window_) throw std::runtime_error(fmt::format("cannot open a window: {}", Sdl().GetError()));
+        Sdl().SetWindowMinimumSize(window_.get(), 180, 320);
         icon_ = settings.icon;
 
-        Platform().writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+        Platform().writeClipboard = [](const std::string& text) { Sdl().SetClipboardText(text.c_str()); };
         Platform().readClipboard = [] {
-            const std::unique_ptr<char, Releaser<SDL_free>> text(SDL_GetClipboardText());
+            const std::unique_ptr<char, SdlReleaser<&SdlLibrary::free>> text(Sdl().GetClipboardText());
             return std::string(text.get());
         };
     }
 
     void Run() {
         while (!Platform().QuitRequested()) {
-            if (Platform().isPaused) SDL_WaitEventTimeout(nullptr, 1000);
+            if (Platform().isPaused) Sdl().WaitEventTimeout(nullptr, 1000);
             Measure();
-            for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            for (SDL_Event event; Sdl().PollEvent(&event);) Handle(event);
 
             const auto now = SteadyClock::now();
             // The frame drawn ahead is shown only in a window of the size it was drawn for.
@@ -121,7 +124,7 @@ public:
                 SetIcon(icon_);
             }
             shown_ = true;
-            Platform().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+            Platform().neverSleep ? Sdl().DisableScreenSaver() : Sdl().EnableScreenSaver();
             std::this_thread::sleep_until(now + kFrameTime);
         }
     }
@@ -168,7 +171,7 @@ private:
 
     void SetIcon(const Sprite& icon) {
         const SdlSurface surface(
-            SDL_CreateRGBSurfaceWithFormat(0, kIconSide, kIconSide, 32, SDL_PIXELFORMAT_ARGB8888));
+            Sdl().CreateRGBSurfaceWithFormat(0, kIconSide, kIconSide, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!icon || !surface) return;
         const Surface view(cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
                                                                CAIRO_FORMAT_ARGB32, kIconSide, kIconSide,
@@ -177,13 +180,13 @@ private:
         cairo_scale(cairo.get(), kIconSide / icon.Size().x, kIconSide / icon.Size().y);
         icon.Source()->Render(cairo.get());
         cairo_surface_flush(view.get());
-        SDL_SetWindowIcon(window_.get(), surface.get());
+        Sdl().SetWindowIcon(window_.get(), surface.get());
     }
 
     void Measure() {
         int width = 0;
         int height = 0;
-        SDL_GetWindowSize(window_.get(), &width, &height);
+        Sdl().GetWindowSize(window_.get(), &width, &height);
         size_ = {std::max(width, 1), std::max(height, 1)};
         area_ = GameArea(size_);
         Platform().SetScreenSize(area_.Size());
@@ -224,7 +227,7 @@ private:
     }
 
     void Handle(const SDL_TouchFingerEvent& event) {
-        if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+        if (Sdl().GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
         Input().Report(input::Finger{event.fingerId, Vec2{event.x, event.y} * size_ - area_.min,
                                      event.type != SDL_FINGERUP});
     }
@@ -232,7 +235,7 @@ private:
     void MovePointer(int x, int y) { Input().Report(input::PointerMoved{Vec2{x, y} - area_.min}); }
 
     void Present() {
-        SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+        SDL_Surface* screen = Sdl().GetWindowSurface(window_.get());
         // During a resize the surface can differ from what this frame was laid out for.
         if (!screen || Vec2(screen->w, screen->h) != size_) return;
         // A new surface holds nothing of the last frame, even at the same address.
@@ -242,11 +245,11 @@ private:
         const bool direct = screen->format->format == SDL_PIXELFORMAT_RGB888;
         if (!direct && (fresh || !staging_)) {
             staging_.reset(
-                SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888));
+                Sdl().CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888));
             if (!staging_) return;
         }
         SDL_Surface& surface = direct ? *screen : *staging_;
-        if (fresh && area_.Size() != size_) SDL_FillRect(&surface, nullptr, kBarColour);
+        if (fresh && area_.Size() != size_) Sdl().FillRect(&surface, nullptr, kBarColour);
 
         std::vector<Rect> drawn;
         if (ahead_.pixels.empty()) {
@@ -265,9 +268,9 @@ private:
         if (fresh || std::exchange(exposed_, false)) changed = {{0, 0, screen->w, screen->h}};
         if (changed.empty()) return;
         for (SDL_Rect& rect : changed) {
-            if (!direct) SDL_BlitSurface(staging_.get(), &rect, screen, &rect);
+            if (!direct) Sdl().UpperBlit(staging_.get(), &rect, screen, &rect);
         }
-        SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+        Sdl().UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
     }
 
     std::vector<Rect> DrawOn(SDL_Surface& surface, bool fresh) {
@@ -292,7 +295,7 @@ private:
     Vec2 lastSize_;
     SdlSurface staging_;
     std::unique_ptr<Video> video_;
-    std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window_;
+    std::unique_ptr<SDL_Window, SdlReleaser<&SdlLibrary::DestroyWindow>> window_;
     Vec2 size_;
     Rect area_;
 };

@@ -7,13 +7,14 @@
 
 #include "engine/base/late_library.h"
 #include "engine/base/log.h"
+#include "engine/base/sdl_library.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
 
-using SdlSurface = std::unique_ptr<SDL_Surface, Releaser<SDL_FreeSurface>>;
+using SdlSurface = std::unique_ptr<SDL_Surface, SdlReleaser<&SdlLibrary::FreeSurface>>;
 constexpr float kMaxSide = 4096;
 
 class BitmapPicture final : public Picture {
@@ -62,9 +63,9 @@ Vec2 DeclaredSize(std::string_view bytes) {
 
 Surface Premultiplied(const SDL_Surface& argb) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb.w, argb.h));
-    SDL_PremultiplyAlpha(argb.w, argb.h, SDL_PIXELFORMAT_ARGB8888, argb.pixels, argb.pitch,
-                         SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(surface.get()),
-                         cairo_image_surface_get_stride(surface.get()));
+    Sdl().PremultiplyAlpha(argb.w, argb.h, SDL_PIXELFORMAT_ARGB8888, argb.pixels, argb.pitch,
+                           SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(surface.get()),
+                           cairo_image_surface_get_stride(surface.get()));
     cairo_surface_mark_dirty(surface.get());
     return surface;
 }
@@ -106,10 +107,10 @@ Sprite Sprite::Decode(std::string_view bytes, std::string name) {
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kMaxSide) return {};
 
     const ImageLibrary* library = ImageLibrary::Get();
-    if (!library) return {};
+    if (!library || !SdlLibrary::Get()) return {};
     const SdlSurface decoded(
-        library->load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    const SdlSurface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+        library->load(Sdl().RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const SdlSurface argb(decoded ? Sdl().ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
                                   : nullptr);
     if (!argb) return {};
     return Sprite(std::make_shared<BitmapPicture>(std::move(name), Premultiplied(*argb)));
@@ -127,20 +128,20 @@ std::string Sprite::EncodePng() const {
 
 std::string Sprite::EncodeJpeg(int quality) const {
     const ImageLibrary* library = ImageLibrary::Get();
-    if (!picture_ || !library) return {};
+    if (!picture_ || !library || !SdlLibrary::Get()) return {};
     const Surface pixels = Flattened(*picture_);
     const int width = cairo_image_surface_get_width(pixels.get());
     const int height = cairo_image_surface_get_height(pixels.get());
-    const SdlSurface view(SDL_CreateRGBSurfaceWithFormatFrom(
+    const SdlSurface view(Sdl().CreateRGBSurfaceWithFormatFrom(
         cairo_image_surface_get_data(pixels.get()), width, height, 32,
         cairo_image_surface_get_stride(pixels.get()), SDL_PIXELFORMAT_RGB888));
 
     constexpr std::size_t kRoomForHeaders = 4096;
     std::string bytes(std::size_t{4} * width * height + kRoomForHeaders, '\0');
-    const std::unique_ptr<SDL_RWops, Releaser<SDL_RWclose>> stream(
-        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    const std::unique_ptr<SDL_RWops, SdlReleaser<&SdlLibrary::RWclose>> stream(
+        Sdl().RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!view || library->saveJpeg(view.get(), stream.get(), 0, quality) != 0) return {};
-    bytes.resize(SDL_RWtell(stream.get()));
+    bytes.resize(Sdl().RWtell(stream.get()));
     return bytes;
 }
 
