@@ -6,6 +6,8 @@
 #include <future>
 #include <map>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include <SDL.h>
 
@@ -74,27 +76,33 @@ Vec2 InitialSize(const WindowSettings& settings) {
            std::min(1.0f, (static_cast<float>(desktop.h) - kRoomForTitleBar) / settings.size.y);
 }
 
+using SdlWindow = std::unique_ptr<SDL_Window, SdlReleaser<&SdlLibrary::DestroyWindow>>;
+
+SdlWindow OpenWindow(const WindowSettings& settings) {
+    const Vec2 size = InitialSize(settings);
+    SdlWindow window(Sdl().CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                                        static_cast<int>(size.y), SDL_WINDOW_RESIZABLE));
+    if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", Sdl().GetError()));
+    Sdl().SetWindowMinimumSize(window.get(), 180, 320);
+    return window;
+}
+
 class Window {
 public:
     Window(Engine& engine, const WindowSettings& settings) : engine_(engine) {
-        // Opening the display takes about as long as the first frame, so the two are made side by side. SDL
-        // starts its parts one at a time, so the sound card opens after the display.
-        std::promise<void> displayOpened;
-        Mixer::Current().OpenInBackground(displayOpened.get_future().share());
-        auto opening = std::async(std::launch::async, [&displayOpened] {
+        // Opening the display and the window takes about as long as the first frame, so the two are made side
+        // by side. SDL starts its parts one at a time, so the sound card opens after the window.
+        std::promise<void> windowOpened;
+        Mixer::Current().OpenInBackground(windowOpened.get_future().share());
+        auto opening = std::async(std::launch::async, [&windowOpened, &settings] {
             auto video = std::make_unique<Video>();
-            displayOpened.set_value();
-            return video;
+            SdlWindow window = OpenWindow(settings);
+            windowOpened.set_value();
+            return std::pair(std::move(video), std::move(window));
         });
         DrawAhead(settings.size);
-        video_ = opening.get();
-
-        const Vec2 size = InitialSize(settings);
-        window_.reset(Sdl().CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                                         static_cast<int>(size.y), SDL_WINDOW_RESIZABLE));
-        if (!window_) throw std::runtime_error(fmt::format("cannot open a window: {}", Sdl().GetError()));
-        Sdl().SetWindowMinimumSize(window_.get(), 180, 320);
+        std::tie(video_, window_) = opening.get();
         icon_ = settings.icon;
 
         Platform().writeClipboard = [](const std::string& text) { Sdl().SetClipboardText(text.c_str()); };
@@ -295,7 +303,7 @@ private:
     Vec2 lastSize_;
     SdlSurface staging_;
     std::unique_ptr<Video> video_;
-    std::unique_ptr<SDL_Window, SdlReleaser<&SdlLibrary::DestroyWindow>> window_;
+    SdlWindow window_;
     Vec2 size_;
     Rect area_;
 };
