@@ -101,7 +101,8 @@ public:
             windowOpened.set_value();
             return std::pair(std::move(video), std::move(window));
         });
-        DrawAhead(settings.size);
+        // With no display named there most likely is none, which is said before anything else happens.
+        if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) DrawAhead(settings.size);
         std::tie(video_, window_) = opening.get();
         icon_ = settings.icon;
 
