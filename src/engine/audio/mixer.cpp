@@ -196,6 +196,7 @@ void Mixer::OpenInBackground(std::shared_future<void> after) {
         } catch (const std::exception&) {
             return false;
         }
+        const SdlThreadEnd end;
         const QuietErrors quiet;
         return OpenDevice();
     });

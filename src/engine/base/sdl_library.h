@@ -13,7 +13,7 @@ namespace engine {
     X(free) X(PollEvent) X(WaitEventTimeout) X(GetTouchDeviceType) X(EnableScreenSaver) X(DisableScreenSaver) \
     X(CreateRGBSurfaceWithFormat) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface) X(UpperBlit) X(FillRect) \
     X(ConvertSurfaceFormat) X(PremultiplyAlpha) X(RWFromFile) X(RWFromMem) X(RWFromConstMem) X(RWclose) \
-    X(RWtell)
+    X(RWtell) X(TLSCleanup)
 // clang-format on
 
 /// SDL, loaded when first used rather than with the program: it brings some thirty libraries with it, which
@@ -29,6 +29,17 @@ struct SdlLibrary {
 
 /// Only where SDL has been found already, or where its absence may end the program.
 const SdlLibrary& Sdl();
+
+/// For the end of a thread that SDL did not start: SDL keeps some things for each thread, such as its last
+/// error, and lets them go by itself only on its own threads.
+struct SdlThreadEnd {
+    SdlThreadEnd() = default;
+    SdlThreadEnd(const SdlThreadEnd&) = delete;
+    SdlThreadEnd& operator=(const SdlThreadEnd&) = delete;
+    ~SdlThreadEnd() {
+        if (const SdlLibrary* library = SdlLibrary::Get()) library->TLSCleanup();
+    }
+};
 
 /// For unique_ptr: `SdlReleaser<&SdlLibrary::FreeSurface>`.
 template <auto Function>

@@ -96,6 +96,7 @@ public:
         std::promise<void> windowOpened;
         Mixer::Current().OpenInBackground(windowOpened.get_future().share());
         auto opening = std::async(std::launch::async, [&windowOpened, &settings] {
+            const SdlThreadEnd end;
             auto video = std::make_unique<Video>();
             SdlWindow window = OpenWindow(settings);
             windowOpened.set_value();
