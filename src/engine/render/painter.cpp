@@ -640,23 +640,35 @@ struct BoardLayer {
     Frame held;
     /// The same, drawn on its own pixels.
     Frame local;
-    /// It is drawn a band of rows a frame, from the top, and serves only once it is whole.
+    /// It is drawn a band of rows a frame, from the screen's top row down and then the rows above, and
+    /// serves only once it is whole.
+    float firstRow = 0;
     float rowsDrawn = 0;
-    /// For each row drawn, and one past them, how many rows above it have a pixel that is not opaque across
-    /// the screen's columns as they were.
-    std::vector<int> unopaqueAbove{0};
+    /// For each row, whether it has a pixel that is not opaque across the screen's columns as they were;
+    /// then, once it is whole, for each row and one past them, how many rows above it have one.
+    std::vector<int> unopaque;
     int framesUnused = 0;
     /// How far the view had moved from its own in the last frame, if it fitted.
     std::optional<Vec2> lastShift;
 
     bool IsWhole() const { return rowsDrawn >= extent.Size().y; }
-    /// Whether it hides all beneath it on the screen, moved by `shift`.
+    /// Whether it hides all beneath it on the screen, moved by `shift`; once whole.
     bool Hides(const Rect& screen, Vec2 shift) const {
         const Rect seen{screen.min - shift - extent.min, screen.max - shift - extent.min};
-        if (seen.min.x < 0 || seen.max.x > extent.Size().x || seen.min.y < 0 || seen.max.y > rowsDrawn)
+        if (shift.x != 0 || seen.min.x < 0 || seen.max.x > extent.Size().x || seen.min.y < 0 ||
+            seen.max.y > extent.Size().y)
             return false;
-        return shift.x == 0 && unopaqueAbove[static_cast<std::size_t>(seen.max.y)] ==
-                                   unopaqueAbove[static_cast<std::size_t>(seen.min.y)];
+        return unopaque[static_cast<std::size_t>(seen.max.y)] ==
+               unopaque[static_cast<std::size_t>(seen.min.y)];
+    }
+    /// Whether the rows of the screen drawn so far are opaque, as they must be for it to serve there; until
+    /// whole.
+    bool MayHide(const Rect& screen) const {
+        const auto first = static_cast<std::ptrdiff_t>(firstRow);
+        const auto last = static_cast<std::ptrdiff_t>(
+            std::min({firstRow + rowsDrawn, firstRow + screen.Size().y, extent.Size().y}));
+        return std::none_of(unopaque.begin() + first, unopaque.begin() + std::max(first, last),
+                            [](int row) { return row != 0; });
     }
 
     std::size_t Bytes() const { return static_cast<std::size_t>(extent.Size().x * extent.Size().y) * 4; }
@@ -1168,6 +1180,8 @@ void Painter::State::MakeBoard() {
     layer.extent = extent;
     layer.pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(extent.Size().x),
                                                   static_cast<int>(extent.Size().y)));
+    layer.firstRow = std::clamp(screen.min.y - extent.min.y, 0.0f, extent.Size().y);
+    layer.unopaque.assign(static_cast<std::size_t>(extent.Size().y), 0);
     for (const Op& op : kept.ops) {
         Op& moved = layer.local.ops.emplace_back(op);
         moved.place.origin -= extent.min;
@@ -1179,12 +1193,16 @@ void Painter::State::MakeBoard() {
     layer.lastShift = Vec2(0);
 }
 
-/// Draws the next band of the kept world, half a screen of pixels, so that no frame takes all of it.
+/// Draws the next band of the kept world, half a screen of pixels, so that no frame takes all of it. The
+/// screen's rows come first, since it is of no use unless they are opaque.
 void Painter::State::GrowBoard() {
     BoardLayer& layer = *board;
     const Vec2 size = layer.extent.Size();
     const float rows = std::ceil(Area(screen) / 2 / size.x);
-    const Rect band{{0, layer.rowsDrawn}, {size.x, std::min(size.y, layer.rowsDrawn + rows)}};
+    const float below = size.y - layer.firstRow;
+    const float top = layer.rowsDrawn < below ? layer.firstRow + layer.rowsDrawn : layer.rowsDrawn - below;
+    const float end = layer.rowsDrawn < below ? size.y : layer.firstRow;
+    const Rect band{{0, top}, {size.x, std::min(end, top + rows)}};
     const Cairo cairo(cairo_create(layer.pixels.get()));
     Replayer replayer(cairo.get(), layer.local);
     for (const Op& op : layer.local.ops) {
@@ -1199,9 +1217,13 @@ void Painter::State::GrowBoard() {
         const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t{y} * stride);
         const bool opaque =
             std::all_of(row + left, row + right, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
-        layer.unopaqueAbove.push_back(layer.unopaqueAbove.back() + (opaque ? 0 : 1));
+        layer.unopaque[static_cast<std::size_t>(y)] = opaque ? 0 : 1;
     }
-    layer.rowsDrawn = band.max.y;
+    layer.rowsDrawn += band.Size().y;
+    if (!layer.IsWhole()) return;
+    std::vector<int>& above = layer.unopaque;
+    above.insert(above.begin(), 0);
+    for (std::size_t row = 1; row < above.size(); ++row) above[row] += above[row - 1];
 }
 
 std::vector<Rect> Painter::State::Damage() const {
@@ -1330,8 +1352,10 @@ std::vector<Rect> Painter::End() {
         if (state.board && !state.board->IsWhole()) {
             state.InBoardLayer(shift);
             shift == Vec2(0) ? state.GrowBoard() : state.board.reset();
-            if (state.board && state.board->IsWhole() && !state.board->Hides(state.screen, {}))
-                state.board.reset();
+            const auto mayHide = [&](const BoardLayer& board) {
+                return board.IsWhole() ? board.Hides(state.screen, {}) : board.MayHide(state.screen);
+            };
+            if (state.board && !mayHide(*state.board)) state.board.reset();
         } else if (state.boardDue) {
             state.boardDue = false;
             state.InBoardLayer(shift);
