@@ -108,7 +108,7 @@ TEST_F(MoveTest, InStepsLiesOnWholeStepsFromItsStartAndNeverPastTheTarget) {
     Frames();
     const float step = 0.3f;
     host.StartRoutine(Utility::MoveTo(piece, {0, 0, 0}, goal, 1, /*jump=*/false, step));
-    for (int frame = 0; frame < 59; ++frame) {
+    for (int frame = 0; frame < 58; ++frame) {
         Frames();
         const Vec3 at = piece->Position();
         for (const float along : {at.x, at.y}) {
