@@ -1284,10 +1284,10 @@ std::vector<Rect> Painter::End() {
             state.still.reset();
             state.DrawOps(none, /*layered=*/false);
         }
-        // While the view moves, what of the world stood still is copied from where it was kept.
+        // While the view moves, what of the world stood still is copied from where it was kept; only then, so
+        // that once the view stands the still layer is made of the frame as a whole.
         bool boardUsed = false;
         state.viewMoved = false;
-        // Only while the view moves, so that once it stands the still layer is made of the frame as a whole.
         if (!state.still && state.board && state.board->IsWhole()) {
             std::optional<Vec2> shift;
             const std::vector<bool> held = state.InBoardLayer(shift);
@@ -1316,8 +1316,9 @@ std::vector<Rect> Painter::End() {
         }
         // Made again only once things have settled, so that it is not made and dropped at every step.
         state.framesUnlayered = hadLayer && !state.still ? 0 : state.framesUnlayered + 1;
-        // Nor in a frame that has already made pictures, which is slow enough.
-        flatten = !state.still && state.framesUnlayered >= kFramesToFlatten && state.rasters.MadeNone();
+        // Nor in a frame that has already made pictures, which is slow enough, nor while the view moves.
+        flatten = !state.still && !state.viewMoved && state.framesUnlayered >= kFramesToFlatten &&
+                  state.rasters.MadeNone();
     }
 
     const FrameBuffer& target = state.target;
