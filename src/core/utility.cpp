@@ -1,5 +1,7 @@
 #include "core/utility.h"
 
+#include <glm/common.hpp>
+
 #include "core/locator.h"
 
 namespace pellamora {
@@ -21,7 +23,7 @@ float Clamped(float value, std::optional<Vec2> range) {
 
 }  // namespace
 
-Routine Utility::MoveTo(Handle<GameObject> target, Vec3 from, Vec3 to, float time, bool jump) {
+Routine Utility::MoveTo(Handle<GameObject> target, Vec3 from, Vec3 to, float time, bool jump, float step) {
     if (jump) {
         co_await WaitSeconds(kCrouchSeconds);
         if (!target) co_return;
@@ -31,7 +33,10 @@ Routine Utility::MoveTo(Handle<GameObject> target, Vec3 from, Vec3 to, float tim
     for (float progress = 0; progress < 1 && target;) {
         progress = Advanced(progress, time);
         // Coming down, each frame starts from where the last one ended, so the fall speeds up.
-        target->SetPosition(Lerp(jump ? target->Position() : from, to, progress));
+        const Vec3 start = jump ? target->Position() : from;
+        Vec3 at = Lerp(start, to, progress);
+        if (step > 0 && progress < 1) at = start + glm::trunc((at - start) / step) * step;
+        target->SetPosition(at);
         co_await NextFrame();
     }
 }

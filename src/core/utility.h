@@ -10,8 +10,8 @@ namespace Utility {
 
 /// Moves `target` between two world positions in `time` seconds, and ends a frame after it has arrived or
 /// as soon as it is gone. With `jump` it crouches for 0.3 s, hops up in `time` and comes down in as long
-/// again.
-Routine MoveTo(Handle<GameObject> target, Vec3 from, Vec3 to, float time, bool jump);
+/// again. With a `step`, it lies on whole steps from `from` until it arrives, nearer `from`.
+Routine MoveTo(Handle<GameObject> target, Vec3 from, Vec3 to, float time, bool jump, float step = 0);
 
 /// A room code: eight digits from 0 to 8.
 std::string GetRandomString();

@@ -89,6 +89,7 @@ std::vector<Rect> Engine::Draw(const FrameBuffer& target, bool alwaysSharp) {
         Renderer* renderer = item.visual->AsRenderer();
         if (!renderer || !renderer->visible || item.at.opacity <= 0) continue;
         painter.SetClip(item.at.clip);
+        painter.SetInWorld(item.at.pixel != 1);
         renderer->Draw(painter, item.at);
     }
     return painter.End();

@@ -104,6 +104,23 @@ TEST_F(MoveTest, AHopWaitsRisesToTheSideItFacesAndLands) {
     EXPECT_FALSE(move.IsRunning());
 }
 
+TEST_F(MoveTest, InStepsLiesOnWholeStepsFromItsStartAndNeverPastTheTarget) {
+    Frames();
+    const float step = 0.3f;
+    host.StartRoutine(Utility::MoveTo(piece, {0, 0, 0}, goal, 1, /*jump=*/false, step));
+    for (int frame = 0; frame < 58; ++frame) {
+        Frames();
+        const Vec3 at = piece->Position();
+        for (const float along : {at.x, at.y}) {
+            EXPECT_NEAR(along / step, std::round(along / step), 1e-3f) << "frame " << frame;
+        }
+        EXPECT_LE(at.x, goal.x);
+        EXPECT_GE(at.y, goal.y);
+    }
+    Frames();
+    EXPECT_EQ(piece->Position(), goal);
+}
+
 TEST_F(MoveTest, EndsOnTheTargetWithNoTimeAndQuietlyWhenThePieceGoes) {
     for (const float time : {0.0f, -0.1f}) {
         piece->SetPosition({});

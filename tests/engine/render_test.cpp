@@ -209,6 +209,68 @@ TEST_F(RenderTest, DrawsOnlyWhatChangedAndTheStillPartFromOnePictureWithThePixel
     for (int i = 0; i < 15; ++i) frame();
 }
 
+/// While the view moves by whole pixels, the still world, kept beyond the screen, is copied from one picture;
+/// every frame has the pixels of a whole one, however the view moves.
+TEST_F(RenderTest, TheStillWorldIsKeptBeyondTheScreenForAViewThatMovesByWholePixels) {
+    // Three screens of the world: a striped ground, and sprites on it, some on the edge between two pixels.
+    std::string stripes;
+    for (int y = 0; y < 2880; y += 37)
+        stripes += fmt::format(R"(<rect y="{}" width="540" height="9" fill="#c8e070"/>)", y);
+    NewObject().Add<SpriteRenderer>(
+        Sprite::FromSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="540" )"
+                                    R"(height="2880"><rect width="540" height="2880" )"
+                                    R"(fill="#3a7d44"/>{}</svg>)",
+                                    stripes)),
+        Sorting{0, -1});
+    std::vector<SpriteRenderer*> still;
+    for (int i = 0; i < 40; ++i) {
+        auto& sprite = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, 2 * (i % 3)});
+        sprite.Object().transform = {
+            .position = {-2.2f + 0.45f * static_cast<float>(i % 10),
+                         -14.0f + 0.7f * static_cast<float>(i) + (i % 2 ? 0.005f : 0), 0},
+            .scale = Vec2(0.6f)};
+        still.push_back(&sprite);
+    }
+    // Between some of the still ones, and over others.
+    auto& moving = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, 1});
+    moving.smooth = true;
+    // A canvas over the world stays where it is.
+    GameObject& canvas = NewObject().Add<Canvas>(Sorting{1}).Object();
+    GameObject& panel = canvas.AddChild("panel");
+    panel.transform = {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 200}};
+    panel.Add<Image>(Color::Hex(0x204080).WithAlpha(0.7f));
+
+    Screenshot screen(Platform().ScreenSize());
+    int frames = 0;
+    const auto frame = [&] {
+        engine.Draw(screen.Buffer());
+        EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot()), -1) << "frame " << frames++;
+    };
+    // Until their sizes have settled, pictures are drawn from nearby ones.
+    for (int i = 0; i < 10; ++i) engine.Draw(screen.Buffer());
+    const std::size_t bytesBefore = engine.CachedPictureBytes();
+    for (int i = 0; i < 30; ++i) frame();
+    // The still layer, one screen, and more than as much again of the world.
+    EXPECT_GT(engine.CachedPictureBytes(), bytesBefore + std::size_t{2} * 540 * 960 * 4);
+
+    Transform& view = Camera::Main()->Object().transform;
+    const struct {
+        float step;
+        int frames;
+    } pans[] = {{0.07f, 40}, {-0.13f, 30}, {0.0337f, 10}, {0, 30}, {-0.21f, 20}};
+    for (const auto& pan : pans) {
+        for (int i = 0; i < pan.frames; ++i) {
+            view.position.y += pan.step;
+            moving.Object().transform.position = {-2.0f + 0.07f * static_cast<float>(frames % 50),
+                                                  view.position.y - 3.0f + 0.05f * static_cast<float>(i), 0};
+            frame();
+        }
+    }
+    still[7]->color = kWhite.WithAlpha(0.5f);
+    view.position.y += 0.5f;
+    frame();
+}
+
 /// What glides between pixels is kept filtered at its fraction of a pixel, and then drawn as it was filtered.
 TEST_F(RenderTest, APictureBetweenPixelsIsKeptAtItsFractionAndDrawnAsItWasFiltered) {
     Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};

@@ -93,7 +93,10 @@ Routine PlayerCamera::PanToPlayer(Vec3 playerPos, float seconds) {
     MainCamera->orthographicSize = CameraSize;
     // From where the wider view may be, or the first frames would look past the board's edge.
     ClampCameraToBounds();
-    co_await Utility::MoveTo(Object(), Object().Position(), Clamped(playerPos), seconds, /*jump=*/false);
+    // By whole pixels of the screen until it arrives, so that the still board is copied rather than drawn.
+    const float pixel = 2 * CameraSize / Platform().ScreenSize().y;
+    co_await Utility::MoveTo(Object(), Object().Position(), Clamped(playerPos), seconds, /*jump=*/false,
+                             pixel);
     isFocusing_ = false;
 }
 

@@ -24,6 +24,8 @@ struct Painter::Op {
     Affine toScreen;
     Rect spriteBounds;
     Motion motion = Motion::Snapped;
+    /// Moves with the camera's view.
+    bool inWorld = false;
     /// Drawn from a raster of the very size asked for.
     bool sharp = true;
     /// How many frames before this one asked for it alike.
@@ -87,6 +89,10 @@ constexpr int kFramesToFlatten = 10;
 constexpr std::size_t kLeastToFlatten = 4;
 /// More rectangles of change are joined, since each costs a pass over the frame.
 constexpr std::size_t kMostDamageRects = 12;
+/// How much of the still world is kept beyond the screen, in screens.
+constexpr float kBoardScreens = 3;
+/// Frames that the still world is kept while the view does not fit it, as it may come back.
+constexpr int kFramesToKeepBoard = 120;
 
 Surface Wrap(const FrameBuffer& buffer) {
     return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(buffer.pixels),
@@ -624,6 +630,75 @@ struct StillLayer {
     std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
 };
 
+/// The still part of the world, beyond the screen as well, as one picture, at the view it was made in. It
+/// serves any view moved from that one by whole pixels, where it hides all beneath it.
+struct BoardLayer {
+    Surface pixels;
+    /// In screen pixels of the view it was made in.
+    Rect extent;
+    /// The ops that it holds, as asked and as drawn in that view, unclipped by the screen.
+    Frame held;
+    /// The same, drawn on its own pixels.
+    Frame local;
+    /// It is drawn a band of rows a frame, from the screen's top row down and then the rows above, and
+    /// serves only once it is whole.
+    float firstRow = 0;
+    float rowsDrawn = 0;
+    /// For each row, whether it has a pixel that is not opaque across the screen's columns as they were;
+    /// then, once it is whole, for each row and one past them, how many rows above it have one.
+    std::vector<int> unopaque;
+    int framesUnused = 0;
+    /// How far the view had moved from its own in the last frame, if it fitted.
+    std::optional<Vec2> lastShift;
+
+    bool IsWhole() const { return rowsDrawn >= extent.Size().y; }
+    /// Whether it hides all beneath it on the screen, moved by `shift`; once whole.
+    bool Hides(const Rect& screen, Vec2 shift) const {
+        const Rect seen{screen.min - shift - extent.min, screen.max - shift - extent.min};
+        if (shift.x != 0 || seen.min.x < 0 || seen.max.x > extent.Size().x || seen.min.y < 0 ||
+            seen.max.y > extent.Size().y)
+            return false;
+        return unopaque[static_cast<std::size_t>(seen.max.y)] ==
+               unopaque[static_cast<std::size_t>(seen.min.y)];
+    }
+    /// Whether the rows of the screen drawn so far are opaque, as they must be for it to serve there; until
+    /// whole.
+    bool MayHide(const Rect& screen) const {
+        const auto first = static_cast<std::ptrdiff_t>(firstRow);
+        const auto last = static_cast<std::ptrdiff_t>(
+            std::min({firstRow + rowsDrawn, firstRow + screen.Size().y, extent.Size().y}));
+        return std::none_of(unopaque.begin() + first, unopaque.begin() + std::max(first, last),
+                            [](int row) { return row != 0; });
+    }
+
+    std::size_t Bytes() const { return static_cast<std::size_t>(extent.Size().x * extent.Size().y) * 4; }
+};
+
+/// Where a sprite copied at whole pixels lands.
+Vec2 SnappedCorner(const Op& op) {
+    return Rounded(op.toScreen.Bounds(op.spriteBounds)).min;
+}
+
+/// Whether a sprite is copied at whole pixels from a raster of its look.
+bool IsSnappedCopy(const Op& op) {
+    return op.IsSprite() && op.motion == Motion::Snapped && IsUpright(op.toScreen) && op.toScreen.y.y > 0;
+}
+
+/// Whether `now` is `held` asked in a view moved by whole pixels, `shift`, give or take what float sums
+/// lose. The first match sets the shift.
+bool SameMoved(const Op& now, const Op& held, std::optional<Vec2>& shift) {
+    const bool same = now.inWorld && now.picture == held.picture && now.look == held.look &&
+                      now.toScreen.x == held.toScreen.x && now.toScreen.y == held.toScreen.y &&
+                      now.spriteBounds == held.spriteBounds && now.motion == held.motion &&
+                      now.alpha == held.alpha && now.clip == held.clip && now.clipState < 0;
+    if (!same) return false;
+    const Vec2 exact = now.toScreen.origin - held.toScreen.origin;
+    const Vec2 moved = glm::round(exact);
+    if (std::abs(exact.x - moved.x) > 1e-2f || std::abs(exact.y - moved.y) > 1e-2f) return false;
+    if (!shift) shift = moved;
+    return *shift == moved;
+}
+
 /// Whether two ops were asked for alike.
 bool SameAsked(const Frame& frameA, const Op& a, const Frame& frameB, const Op& b) {
     const bool same = a.picture == b.picture && a.look == b.look && a.toScreen.x == b.toScreen.x &&
@@ -730,6 +805,14 @@ struct Painter::State {
     int framesUnlayered = 0;
 
     std::optional<StillLayer> still;
+    std::optional<BoardLayer> board;
+    /// Whether the world is to be kept once more, since the screen's still part was made again.
+    bool boardDue = false;
+    /// Where a frame drawn over the kept world is drawn again whole, since the two differ there.
+    std::vector<Rect> patches;
+    /// Whether this frame's view moved by whole pixels, the kept world with it.
+    bool viewMoved = false;
+    bool inWorld = false;
 
     void Settle(Frame& frame, Op& op, bool exact);
     void Add(Frame& frame, const Frame& from, const Op& op);
@@ -737,7 +820,11 @@ struct Painter::State {
     std::vector<bool> InStillLayer();
     void Flatten(const FrameBuffer& shown);
     bool KeepsOrder(const std::vector<bool>& flattened) const;
-    void DrawOps(const std::vector<bool>& flattened, bool layered);
+    void DrawOps(const std::vector<bool>& flattened, bool layered, std::optional<Vec2> boardShift = {});
+    std::vector<bool> InBoardLayer(std::optional<Vec2>& shift) const;
+    void PatchOrder(const std::vector<bool>& flattened, Vec2 shift);
+    void MakeBoard();
+    void GrowBoard();
     std::vector<Rect> Damage() const;
 };
 
@@ -933,19 +1020,49 @@ bool Painter::State::KeepsOrder(const std::vector<bool>& flattened) const {
 }
 
 /// Settles what this frame draws: with `layered`, the still layer in place of the clear and all that it
-/// holds.
-void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
+/// holds; with `boardShift`, the kept world moved by that much in place of all that it holds.
+void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered,
+                             std::optional<Vec2> boardShift) {
     drawn.Clear();
     whole.Clear();
+    patches.clear();
     const bool touchHeld = rasters.EvictsNextFrame();
+    const Frame* holder = boardShift ? &board->held : still ? &still->held : nullptr;
     std::size_t heldAt = 0;
     for (std::size_t i = 0; i < asked.ops.size(); ++i) {
         if (flattened[i]) {
-            const Op& held = still->held.ops[heldAt++];
+            const Op& held = holder->ops[heldAt++];
             // Its raster is wanted again the moment the layer goes, so it stays as if drawn; that counts only
             // when the cache next chooses what to drop.
             if (touchHeld && held.IsSprite()) rasters.Touch(held.picture, held.look);
-            Add(whole, still->held, held);
+            if (!boardShift) {
+                Add(whole, *holder, held);
+                continue;
+            }
+            const Rect moved{held.bounds.min + *boardShift, held.bounds.max + *boardShift};
+            if (SnappedCorner(asked.ops[i]) == SnappedCorner(held) + *boardShift) {
+                Add(whole, *holder, held);
+                whole.ops.back().place.origin += *boardShift;
+                whole.ops.back().bounds = moved.Intersection(screen);
+                // Only the part of it within the kept extent is kept.
+                const Rect shown = moved.Intersection(screen);
+                const Rect extent{board->extent.min + *boardShift, board->extent.max + *boardShift};
+                if (!shown.IsEmpty() && !Covers(extent, shown)) patches.push_back(shown);
+            } else {
+                // A sprite on the edge between two pixels may round the other way once the view has moved.
+                Add(whole, asked, asked.ops[i]);
+                Settle(whole, whole.ops.back(), alwaysSharp);
+                patches.push_back(Union(moved, whole.ops.back().bounds).Intersection(screen));
+            }
+            if (heldAt > 1) continue;
+            Op op;
+            op.kind = Op::Kind::Copy;
+            op.source = board->pixels.get();
+            op.place = Affine::Translation(board->extent.min + *boardShift);
+            op.clip = screen;
+            op.bounds = Rect{op.place.origin, op.place.origin + board->extent.Size()}.Intersection(screen);
+            op.opaque = true;
+            Add(drawn, *holder, op);
             continue;
         }
         Add(drawn, asked, asked.ops[i]);
@@ -961,6 +1078,152 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
     op.source = still->pixels.get();
     op.clip = op.bounds = screen;
     op.opaque = true;
+}
+
+/// Which ops the kept world holds in this frame, and by how much the view moved since it was made; none if
+/// it does not fit this frame.
+std::vector<bool> Painter::State::InBoardLayer(std::optional<Vec2>& shift) const {
+    std::vector<bool> flattened(asked.ops.size(), false);
+    shift.reset();
+    if (!board) return flattened;
+    const Frame& held = board->held;
+    std::size_t next = 1;
+    for (std::size_t i = 0; i < held.ops.size(); ++i) {
+        while (next < asked.ops.size() && !SameMoved(asked.ops[next], held.ops[i], shift)) ++next;
+        if (next == asked.ops.size()) {
+            shift.reset();
+            return std::vector<bool>(asked.ops.size(), false);
+        }
+        flattened[next++] = true;
+    }
+    return flattened;
+}
+
+/// Adds to the patches where something drawn over the kept world comes before what it holds.
+void Painter::State::PatchOrder(const std::vector<bool>& flattened, Vec2 shift) {
+    std::vector<Rect> changing;
+    std::size_t drawnAt = 0;
+    std::size_t heldAt = 0;
+    for (std::size_t i = 0; i < flattened.size(); ++i) {
+        if (!flattened[i]) {
+            const Rect& bounds = drawn.ops[drawnAt++].bounds;
+            if (heldAt > 0 && !bounds.IsEmpty()) changing.push_back(bounds);
+            continue;
+        }
+        // The kept world itself is drawn where its first op was.
+        if (heldAt == 0) ++drawnAt;
+        const Rect& heldBounds = board->held.ops[heldAt++].bounds;
+        const Rect bounds{heldBounds.min + shift, heldBounds.max + shift};
+        for (const Rect& rect : changing) {
+            if (Overlap(rect, bounds)) patches.push_back(rect.Intersection(bounds));
+        }
+    }
+}
+
+/// Chooses the world's sprites to keep: those that have stood alike for some frames and are copied at whole
+/// pixels, on and off the screen, with nothing else between them where they lie. They are drawn on one
+/// picture a few screens large by GrowBoard, in the frames that follow.
+void Painter::State::MakeBoard() {
+    board.reset();
+    const Vec2 size = screen.Size();
+    // Within a screen of this one on every side, and no more than a few screens large.
+    Rect reach{screen.min - size, screen.max + size};
+    Frame kept;
+    std::vector<Rect> between;
+    const auto blocked = [&](const Rect& rect) {
+        return std::any_of(between.begin(), between.end(),
+                           [&](const Rect& other) { return Overlap(rect, other); });
+    };
+    const Rect everywhere{Vec2(-kAbsurdPixels), Vec2(kAbsurdPixels)};
+    Rect extent;
+    for (std::size_t i = 1; i < asked.ops.size(); ++i) {
+        const Op& op = asked.ops[i];
+        // Of those with pictures ready: this frame has no time to make more.
+        const RasterCache::Raster* raster = op.inWorld && op.framesAlike >= kFramesToFlatten &&
+                                                    IsSnappedCopy(op) && op.clip == screen && op.clipState < 0
+                                                ? rasters.Find(op.picture, op.look)
+                                                : nullptr;
+        if (raster) {
+            Op& added = kept.ops.emplace_back(op);
+            added.kind = Op::Kind::Copy;
+            added.source = raster->pixels.get();
+            added.place = Affine::Translation(SnappedCorner(op) + raster->offset);
+            added.bounds = Rect{added.place.origin, added.place.origin + raster->Size()};
+            if (!blocked(added.bounds)) {
+                kept.held.emplace_back(cairo_surface_reference(added.source));
+                extent = Union(extent, added.bounds);
+                continue;
+            }
+            kept.ops.pop_back();
+        }
+        if (kept.ops.empty()) continue;
+        // What is not kept lies between what is, wherever it may go; a filter spreads a pixel past it.
+        const Rect covered =
+            op.IsSprite() ? op.toScreen.Bounds(op.spriteBounds) : BoundsOf(asked.PointsOf(op));
+        between.push_back(op.inWorld ? Rect{covered.min - 2.0f, covered.max + 2.0f} : everywhere);
+    }
+    extent = RoundedOut(extent.Intersection(reach));
+    // Held to its budget along the screen's height first, then its width.
+    const float budget = kBoardScreens * size.x * size.y;
+    if (Area(extent) > budget)
+        extent = extent.Intersection({{screen.min.x, reach.min.y}, {screen.max.x, reach.max.y}});
+    if (Area(extent) > budget) {
+        const float height = std::floor(budget / extent.Size().x);
+        const float top =
+            std::clamp(screen.At({0.5f, 0.5f}).y - height / 2, extent.min.y, extent.max.y - height);
+        extent = {{extent.min.x, top}, {extent.max.x, top + height}};
+    }
+    // Only what reaches beyond the screen is worth keeping apart from the still layer.
+    if (kept.ops.size() < kLeastToFlatten || Covers(screen, extent)) return;
+
+    BoardLayer& layer = board.emplace();
+    layer.extent = extent;
+    layer.pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(extent.Size().x),
+                                                  static_cast<int>(extent.Size().y)));
+    layer.firstRow = std::clamp(screen.min.y - extent.min.y, 0.0f, extent.Size().y);
+    layer.unopaque.assign(static_cast<std::size_t>(extent.Size().y), 0);
+    for (const Op& op : kept.ops) {
+        Op& moved = layer.local.ops.emplace_back(op);
+        moved.place.origin -= extent.min;
+        moved.clip = {{}, extent.Size()};
+        moved.bounds = Rect{op.bounds.min - extent.min, op.bounds.max - extent.min}.Intersection(moved.clip);
+    }
+    layer.held = std::move(kept);
+    // Made while the view stands.
+    layer.lastShift = Vec2(0);
+}
+
+/// Draws the next band of the kept world, half a screen of pixels, so that no frame takes all of it. The
+/// screen's rows come first, since it is of no use unless they are opaque.
+void Painter::State::GrowBoard() {
+    BoardLayer& layer = *board;
+    const Vec2 size = layer.extent.Size();
+    const float rows = std::ceil(Area(screen) / 2 / size.x);
+    const float below = size.y - layer.firstRow;
+    const float top = layer.rowsDrawn < below ? layer.firstRow + layer.rowsDrawn : layer.rowsDrawn - below;
+    const float end = layer.rowsDrawn < below ? size.y : layer.firstRow;
+    const Rect band{{0, top}, {size.x, std::min(end, top + rows)}};
+    const Cairo cairo(cairo_create(layer.pixels.get()));
+    Replayer replayer(cairo.get(), layer.local);
+    for (const Op& op : layer.local.ops) {
+        if (Overlap(op.bounds, band)) replayer.Draw(op, band);
+    }
+    cairo_surface_flush(layer.pixels.get());
+    const auto* pixels = cairo_image_surface_get_data(layer.pixels.get());
+    const int stride = cairo_image_surface_get_stride(layer.pixels.get());
+    const auto left = static_cast<int>(std::max(screen.min.x - layer.extent.min.x, 0.0f));
+    const auto right = static_cast<int>(std::min(screen.max.x - layer.extent.min.x, size.x));
+    for (auto y = static_cast<int>(band.min.y); y < static_cast<int>(band.max.y); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t{y} * stride);
+        const bool opaque =
+            std::all_of(row + left, row + right, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+        layer.unopaque[static_cast<std::size_t>(y)] = opaque ? 0 : 1;
+    }
+    layer.rowsDrawn += band.Size().y;
+    if (!layer.IsWhole()) return;
+    std::vector<int>& above = layer.unopaque;
+    above.insert(above.begin(), 0);
+    for (std::size_t row = 1; row < above.size(); ++row) above[row] += above[row - 1];
 }
 
 std::vector<Rect> Painter::State::Damage() const {
@@ -994,6 +1257,7 @@ void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysShar
     state.clip = state.screen = {{}, {target.width, target.height}};
     state.clipStack.clear();
     state.clipState = -1;
+    state.inWorld = false;
     state.asked.Clear();
     // The first op clears, always: the still layer takes its colour.
     Fill(state.screen, {}, background.WithAlpha(1));
@@ -1001,7 +1265,7 @@ void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysShar
 
 std::size_t Painter::CachedBytes() const {
     return state_->rasters.Bytes() + state_->turned.Bytes() + state_->gliding.Bytes() +
-           (state_->still ? state_->still->Bytes() : 0);
+           (state_->still ? state_->still->Bytes() : 0) + (state_->board ? state_->board->Bytes() : 0);
 }
 
 std::vector<Rect> Painter::End() {
@@ -1020,10 +1284,41 @@ std::vector<Rect> Painter::End() {
             state.still.reset();
             state.DrawOps(none, /*layered=*/false);
         }
+        // While the view moves, what of the world stood still is copied from where it was kept; only then, so
+        // that once the view stands the still layer is made of the frame as a whole.
+        bool boardUsed = false;
+        state.viewMoved = false;
+        if (!state.still && state.board && state.board->IsWhole()) {
+            std::optional<Vec2> shift;
+            const std::vector<bool> held = state.InBoardLayer(shift);
+            const std::optional<Vec2> lastShift = std::exchange(state.board->lastShift, shift);
+            // Where it has clear parts in view, blending it costs more than drawing what it holds.
+            if (shift && lastShift && shift != lastShift && state.board->Hides(state.screen, *shift)) {
+                state.DrawOps(held, /*layered=*/false, shift);
+                state.PatchOrder(held, *shift);
+                state.patches = Joined(state.patches);
+                float patched = 0;
+                for (const Rect& patch : state.patches) patched += Area(patch);
+                // Past that, drawing whole costs less.
+                boardUsed = patched < Area(state.screen) / 4;
+                state.viewMoved = boardUsed;
+                if (!boardUsed) state.DrawOps(none, /*layered=*/false);
+            }
+        }
+        if (state.board) {
+            state.board->framesUnused = boardUsed ? 0 : state.board->framesUnused + 1;
+            if (state.board->framesUnused > kFramesToKeepBoard) {
+                // Kept while it still fits the view, standing or moved.
+                std::optional<Vec2> shift;
+                state.InBoardLayer(shift);
+                shift ? void(state.board->framesUnused = 0) : state.board.reset();
+            }
+        }
         // Made again only once things have settled, so that it is not made and dropped at every step.
         state.framesUnlayered = hadLayer && !state.still ? 0 : state.framesUnlayered + 1;
-        // Nor in a frame that has already made pictures, which is slow enough.
-        flatten = !state.still && state.framesUnlayered >= kFramesToFlatten && state.rasters.MadeNone();
+        // Nor in a frame that has already made pictures, which is slow enough, nor while the view moves.
+        flatten = !state.still && !state.viewMoved && state.framesUnlayered >= kFramesToFlatten &&
+                  state.rasters.MadeNone();
     }
 
     const FrameBuffer& target = state.target;
@@ -1031,7 +1326,8 @@ std::vector<Rect> Painter::End() {
     const bool sameTarget = !state.alwaysSharp && !target.fresh && target.pixels == last.pixels &&
                             target.width == last.width && target.height == last.height &&
                             target.pixelsPerRow == last.pixelsPerRow;
-    std::vector<Rect> damage = sameTarget ? state.Damage() : std::vector{state.screen};
+    // All of the world moved, which is all of the screen.
+    std::vector<Rect> damage = sameTarget && !state.viewMoved ? state.Damage() : std::vector{state.screen};
 
     if (!damage.empty()) {
         const Surface surface = Wrap(target);
@@ -1039,9 +1335,34 @@ std::vector<Rect> Painter::End() {
         Replayer replayer(cairo.get(), state.drawn);
         // What an opaque op covers whole need not be drawn beneath it.
         for (const Rect& within : damage) DrawWithin(replayer, state.drawn.ops, within);
+        Replayer wholly(cairo.get(), state.whole);
+        for (const Rect& within : damage) {
+            for (const Rect& patch : state.patches) {
+                const Rect part = patch.Intersection(within);
+                if (!part.IsEmpty()) DrawWithin(wholly, state.whole.ops, part);
+            }
+        }
         cairo_surface_flush(surface.get());
     }
-    if (flatten) state.Flatten(target);
+    if (flatten) {
+        state.Flatten(target);
+        state.boardDue = state.still.has_value();
+    } else if (!state.alwaysSharp && state.still && state.rasters.MadeNone()) {
+        // Made in the frames after the still layer, while the view stands, so that no one frame does much.
+        std::optional<Vec2> shift;
+        if (state.board && !state.board->IsWhole()) {
+            state.InBoardLayer(shift);
+            shift == Vec2(0) ? state.GrowBoard() : state.board.reset();
+            const auto mayHide = [&](const BoardLayer& board) {
+                return board.IsWhole() ? board.Hides(state.screen, {}) : board.MayHide(state.screen);
+            };
+            if (state.board && !mayHide(*state.board)) state.board.reset();
+        } else if (state.boardDue) {
+            state.boardDue = false;
+            state.InBoardLayer(shift);
+            if (!shift) state.MakeBoard();
+        }
+    }
 
     // A screenshot leaves the frames of the window as they were.
     if (!state.alwaysSharp) {
@@ -1070,6 +1391,7 @@ void Painter::Draw(const Sprite& sprite, const Affine& toScreen, Color tint, Mot
     op.toScreen = toScreen;
     op.spriteBounds = bounds;
     op.motion = motion;
+    op.inWorld = state.inWorld;
     op.alpha = tint.a;
     op.clip = state.clip;
     op.clipState = state.clipState;
@@ -1086,6 +1408,7 @@ void Painter::Fill(std::span<const Vec2> polygon, const Affine& toScreen, Color 
     State& state = *state_;
     Op& op = state.asked.ops.emplace_back();
     op.color = color;
+    op.inWorld = state.inWorld;
     op.clip = state.clip;
     op.clipState = state.clipState;
     op.firstPoint = static_cast<std::uint32_t>(state.asked.points.size());
@@ -1096,6 +1419,10 @@ void Painter::Fill(std::span<const Vec2> polygon, const Affine& toScreen, Color 
 void Painter::SetClip(const Rect& screenRect) {
     state_->clip = Rounded(screenRect.Intersection(state_->screen));
     if (state_->clip.IsEmpty()) state_->clip = {};
+}
+
+void Painter::SetInWorld(bool inWorld) {
+    state_->inWorld = inWorld;
 }
 
 void Painter::PushClip(std::span<const Vec2> polygon, const Affine& toScreen) {

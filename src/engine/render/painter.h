@@ -39,7 +39,8 @@ struct Screenshot {
 /// A frame is noted first and drawn at End. Drawn again on the buffer of the last frame, only what differs
 /// from that frame is drawn, and nothing at all when nothing does. What lies behind everything that changes,
 /// once it has held still for some frames, is kept flattened in one opaque picture, so that a frame copies
-/// that and draws only what moves on top.
+/// that and draws only what moves on top. The still part of the world is also kept beyond the screen, so that
+/// while the view moves by whole pixels a frame copies the part now in view.
 class Painter {
 public:
     /// Whether a sprite lands on whole pixels, which is sharpest, or glides between them.
@@ -63,6 +64,8 @@ public:
 
     /// Nothing is drawn outside `screenRect` until the next call.
     void SetClip(const Rect& screenRect);
+    /// Whether what is drawn next moves with the camera's view, as the world does and a canvas does not.
+    void SetInWorld(bool inWorld);
     /// Narrows the clip further, until PopClip.
     void PushClip(std::span<const Vec2> polygon, const Affine& toScreen);
     void PopClip();

@@ -182,6 +182,17 @@ bool RasterCache::PreparedAgain(const Raster* earlier, std::uint64_t generation)
     return earlier && !alwaysSharp_ && generation == generation_ && !EvictsNextFrame();
 }
 
+const RasterCache::Raster* RasterCache::Find(const std::shared_ptr<const Picture>& picture, Look look) {
+    const auto found = entries_.find(picture.get());
+    if (found == entries_.end()) return nullptr;
+    for (Raster& raster : found->second.rasters) {
+        if (raster.look != look) continue;
+        raster.usedInFrame = frame_;
+        return &raster;
+    }
+    return nullptr;
+}
+
 void RasterCache::Touch(const std::shared_ptr<const Picture>& picture, Look look) {
     const auto found = entries_.find(picture.get());
     if (found == entries_.end()) return;

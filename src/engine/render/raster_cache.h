@@ -47,6 +47,8 @@ public:
     bool PreparedAgain(const Raster* earlier, std::uint64_t generation) const;
     /// Changes whenever a raster may have been dropped.
     std::uint64_t Generation() const { return generation_; }
+    /// The raster of exactly `look` if one is kept, counted as used; none is made.
+    const Raster* Find(const std::shared_ptr<const Picture>& picture, Look look);
     /// Counts a raster that is shown without being drawn, from a picture that holds it, as used in this
     /// frame.
     void Touch(const std::shared_ptr<const Picture>& picture, Look look);

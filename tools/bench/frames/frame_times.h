@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -22,7 +23,12 @@ public:
         engine.Step(kFrameSeconds);
         engine.Draw(screen_.Buffer());
         milliseconds_.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        if (checkEvery_ > 0 && milliseconds_.size() % checkEvery_ == 0) Check(engine);
     }
+
+    /// Compares every `frames`th frame, drawn where it changed, with the same frame drawn whole; outside
+    /// the timing.
+    void CheckEvery(std::size_t frames) { checkEvery_ = frames; }
 
     /// Forgets the frames so far, such as those that a loading screen hides.
     void Restart() { milliseconds_.clear(); }
@@ -33,10 +39,34 @@ public:
         state.counters["median_ms"] = milliseconds_.at(milliseconds_.size() / 2);
         state.counters["p99_ms"] = milliseconds_.at(milliseconds_.size() * 99 / 100);
         state.counters["worst_ms"] = milliseconds_.back();
+        if (checkEvery_ == 0) return;
+        state.counters["checked"] = static_cast<double>(checked_);
+        state.counters["apart"] = static_cast<double>(apart_);
+        state.counters["most_levels_apart"] = mostLevels_;
     }
 
 private:
+    void Check(engine::Engine& engine) {
+        const engine::Screenshot whole = engine.TakeScreenshot();
+        int most = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            for (const int shift : {0, 8, 16}) {
+                const int a = static_cast<int>(whole.pixels[i] >> shift & 0xff);
+                const int b = static_cast<int>(screen_.pixels[i] >> shift & 0xff);
+                most = std::max(most, std::abs(a - b));
+            }
+        }
+        ++checked_;
+        // A couple of levels is rounding.
+        if (most > 2) ++apart_;
+        mostLevels_ = std::max(mostLevels_, most);
+    }
+
     engine::Screenshot screen_{kScreen};
+    std::size_t checkEvery_ = 0;
+    std::size_t checked_ = 0;
+    std::size_t apart_ = 0;
+    int mostLevels_ = 0;
     std::vector<double> milliseconds_;
 };
 

@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
     using namespace pellamora;
     benchmark::Initialize(&argc, argv);
     MatchApp app;
+    // --check N: every Nth frame is also drawn whole and compared, outside the timing.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--check") app.times.CheckEvery(std::stoul(argv[i + 1]));
+    }
     for (const std::string board : {"JungleTheme", "SnowTheme_RandomSnakes", "MegaTheme"}) {
         RunOnce("MatchFrames/" + board, [&app, board](auto& state) { MatchFrames(state, app, board); });
     }
