@@ -209,6 +209,34 @@ TEST_F(RenderTest, DrawsOnlyWhatChangedAndTheStillPartFromOnePictureWithThePixel
     for (int i = 0; i < 15; ++i) frame();
 }
 
+TEST_F(RenderTest, WhatChangesBeneathAnOpaquePanelIsDrawnOnlyWhereItShows) {
+    Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};
+    auto& moving = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, 0});
+    moving.smooth = true;
+    // Opaque but for its rounded corners, 300 pixels square.
+    auto& panel = NewObject().Add<SpriteRenderer>(
+        Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                        R"(<rect width="100" height="100" rx="20" fill="#2a6"/></svg>)"),
+        Sorting{0, 1});
+    panel.Object().transform.scale = Vec2(3);
+    const auto place = [&](Vec2 at) {
+        moving.Object().transform = {.position = {at.x, at.y, 0}, .scale = Vec2(0.5f)};
+    };
+    Screenshot screen(Platform().ScreenSize());
+    place({0, 0});
+    for (int i = 0; i < 3; ++i) engine.Draw(screen.Buffer());
+    for (int i = 0; i < 6; ++i) {
+        place({-0.4f + 0.13f * i, 0.2f - 0.05f * i});
+        EXPECT_TRUE(engine.Draw(screen.Buffer()).empty()) << i;
+    }
+    // Out past the panel's edge and back beneath it, each frame as if drawn whole.
+    for (const float x : {0.9f, 1.2f, 1.45f, 1.7f, 2.1f, 0.3f, 1.4f}) {
+        place({x, 0.3f});
+        EXPECT_FALSE(engine.Draw(screen.Buffer()).empty()) << x;
+        EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot()), -1) << x;
+    }
+}
+
 /// What glides between pixels is kept filtered at its fraction of a pixel, and then drawn as it was filtered.
 TEST_F(RenderTest, APictureBetweenPixelsIsKeptAtItsFractionAndDrawnAsItWasFiltered) {
     Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};

@@ -34,7 +34,8 @@ struct Painter::Op {
 
     // As drawn.
     Kind kind = Kind::Fill;
-    bool opaque = false;
+    /// Whole pixels that it covers with opaque ones, so that nothing beneath it shows there.
+    Rect hides;
     cairo_surface_t* source = nullptr;
     /// Tells apart what a source held before and after it was drawn on.
     std::uint64_t version = 0;
@@ -87,6 +88,8 @@ constexpr int kFramesToFlatten = 10;
 constexpr std::size_t kLeastToFlatten = 4;
 /// More rectangles of change are joined, since each costs a pass over the frame.
 constexpr std::size_t kMostDamageRects = 12;
+/// Pictures of fewer pixels are not searched for what they hide, nor do they hide anything worth knowing.
+constexpr float kLeastToHide = 48 * 48;
 
 Surface Wrap(const FrameBuffer& buffer) {
     return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(buffer.pixels),
@@ -132,6 +135,73 @@ Rect BoundsOf(std::span<const Vec2> points) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
+}
+
+/// The larger of two rectangles of opaque pixels about the centre of `surface`: the row through it grown up
+/// and down, and the column through it grown sideways. A panel with rounded corners hides nearly all it
+/// covers.
+Rect FindOpaqueInside(cairo_surface_t* surface) {
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24) return {{}, {width, height}};
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 ||
+        static_cast<float>(width) * static_cast<float>(height) < kLeastToHide)
+        return {};
+    cairo_surface_flush(surface);
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int perRow = cairo_image_surface_get_stride(surface) / 4;
+    const auto solid = [&](int x, int y) { return pixels[std::ptrdiff_t{y} * perRow + x] >> 24 == 0xff; };
+    const int cx = width / 2;
+    const int cy = height / 2;
+    if (!solid(cx, cy)) return {};
+    // `along(i, j)` is pixel i of line j, lines running across the first axis.
+    const auto grow = [](int centre, int along, int across, int centreAcross, auto solidAt) {
+        int low = centre;
+        int high = centre + 1;
+        while (low > 0 && solidAt(low - 1, centreAcross)) --low;
+        while (high < along && solidAt(high, centreAcross)) ++high;
+        const auto line = [&](int j) {
+            for (int i = low; i < high; ++i) {
+                if (!solidAt(i, j)) return false;
+            }
+            return true;
+        };
+        int first = centreAcross;
+        int last = centreAcross + 1;
+        while (first > 0 && line(first - 1)) --first;
+        while (last < across && line(last)) ++last;
+        return std::array{low, high, first, last};
+    };
+    const auto wide = grow(cx, width, height, cy, solid);
+    const auto tall = grow(cy, height, width, cx, [&](int y, int x) { return solid(x, y); });
+    const Rect byRow{{wide[0], wide[2]}, {wide[1], wide[3]}};
+    const Rect byColumn{{tall[2], tall[0]}, {tall[3], tall[1]}};
+    return Area(byRow) >= Area(byColumn) ? byRow : byColumn;
+}
+
+/// As FindOpaqueInside, found once and kept with the surface, which is not drawn on again once shown.
+Rect OpaqueInside(cairo_surface_t* surface) {
+    static const cairo_user_data_key_t key{};
+    if (const auto* kept = static_cast<const Rect*>(cairo_surface_get_user_data(surface, &key))) return *kept;
+    auto found = std::make_unique<Rect>(FindOpaqueInside(surface));
+    const Rect inside = *found;
+    const auto release = [](void* data) { delete static_cast<Rect*>(data); };
+    if (cairo_surface_set_user_data(surface, &key, found.get(), release) == CAIRO_STATUS_SUCCESS)
+        found.release();
+    return inside;
+}
+
+/// What a settled op hides of what lies beneath it.
+Rect Hidden(const Op& op, bool opaque) {
+    if (opaque) return op.bounds;
+    if (op.kind != Op::Kind::Copy || op.alpha < 1 - kInvisible || op.clipState >= 0 ||
+        Area(op.bounds) < kLeastToHide)
+        return {};
+    const Rect inside = OpaqueInside(op.source);
+    if (inside.IsEmpty()) return {};
+    const Rect placed{inside.min + op.place.origin, inside.max + op.place.origin};
+    const Rect hides = placed.Intersection(op.bounds);
+    return hides.IsEmpty() ? Rect{} : hides;
 }
 
 /// Rounded up, so that tiles laid side by side leave no seam.
@@ -747,7 +817,7 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
     if (!op.IsSprite()) {
         op.kind = Op::Kind::Fill;
         op.bounds = RoundedOut(BoundsOf(frame.PointsOf(op))).Intersection(op.clip);
-        op.opaque = IsWholePixelRect(frame.PointsOf(op)) && op.color.a >= 1 && op.clipState < 0;
+        op.hides = Hidden(op, IsWholePixelRect(frame.PointsOf(op)) && op.color.a >= 1 && op.clipState < 0);
         return;
     }
     const Rect covered = toScreen.Bounds(op.spriteBounds);
@@ -774,8 +844,8 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
         op.kind = Op::Kind::Copy;
         op.place = Affine::Translation(Rounded(covered).min + raster.offset);
         op.bounds = Rect{op.place.origin, op.place.origin + size}.Intersection(op.clip);
-        op.opaque = op.alpha > 1 - kInvisible && op.clipState < 0 &&
-                    cairo_image_surface_get_format(op.source) == CAIRO_FORMAT_RGB24;
+        op.hides = Hidden(op, op.alpha > 1 - kInvisible && op.clipState < 0 &&
+                                  cairo_image_surface_get_format(op.source) == CAIRO_FORMAT_RGB24);
         return;
     }
     const Vec2 pixel = op.spriteBounds.Size() / Vec2{raster.look.width, raster.look.height};
@@ -788,6 +858,7 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
         op.source = kept.pixels;
         op.place = Affine::Translation(kept.topLeft);
         op.bounds = Rect{kept.topLeft, kept.topLeft + kept.size}.Intersection(op.clip);
+        op.hides = Hidden(op, false);
     };
     if (upright) {
         if (const auto kept = gliding.Find(op.source, op.place, !exact)) return copyKept(*kept);
@@ -853,10 +924,10 @@ std::vector<bool> Painter::State::InStillLayer() {
 
 namespace {
 
-/// Draws `ops` where they meet `within`, from the last opaque one that covers it whole.
+/// Draws `ops` where they meet `within`, from the last one that hides it whole.
 void DrawWithin(Replayer& replayer, const std::vector<Op>& ops, const Rect& within) {
     std::size_t first = ops.size();
-    while (first > 0 && !(ops[first - 1].opaque && Covers(ops[first - 1].bounds, within))) --first;
+    while (first > 0 && !Covers(ops[first - 1].hides, within)) --first;
     first = first > 0 ? first - 1 : 0;
     for (std::size_t i = first; i < ops.size(); ++i) {
         if (Overlap(ops[i].bounds, within)) replayer.Draw(ops[i], within);
@@ -959,23 +1030,39 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
     op = {};
     op.kind = Op::Kind::Copy;
     op.source = still->pixels.get();
-    op.clip = op.bounds = screen;
-    op.opaque = true;
+    op.clip = op.bounds = op.hides = screen;
 }
 
 std::vector<Rect> Painter::State::Damage() const {
     const auto shown = [](const Op& op) { return !op.bounds.IsEmpty(); };
     const auto matches = MatchInOrder(whole, lastWhole, SameOnScreen, HashOf, shown);
     std::vector<bool> kept(lastWhole.ops.size(), false);
+    // What an op shown alike in both frames hides cannot change where it hides it, whatever changes beneath:
+    // its place in this frame and in the last, and what it hides.
+    struct Hider {
+        std::size_t now, before;
+        Rect hides;
+    };
+    std::vector<Hider> hiders;
+    for (std::size_t i = 0; i < whole.ops.size(); ++i) {
+        if (matches[i] < 0) continue;
+        kept[matches[i]] = true;
+        if (Area(whole.ops[i].hides) >= kLeastToHide)
+            hiders.push_back({i, static_cast<std::size_t>(matches[i]), whole.ops[i].hides});
+    }
+    const auto hidden = [&](std::size_t at, const Rect& bounds, std::size_t Hider::*place) {
+        return std::any_of(hiders.begin(), hiders.end(), [&](const Hider& hider) {
+            return hider.*place > at && Covers(hider.hides, bounds);
+        });
+    };
     std::vector<Rect> damage;
     for (std::size_t i = 0; i < whole.ops.size(); ++i) {
-        if (matches[i] >= 0)
-            kept[matches[i]] = true;
-        else if (shown(whole.ops[i]))
-            damage.push_back(whole.ops[i].bounds);
+        const Op& op = whole.ops[i];
+        if (matches[i] < 0 && shown(op) && !hidden(i, op.bounds, &Hider::now)) damage.push_back(op.bounds);
     }
     for (std::size_t i = 0; i < lastWhole.ops.size(); ++i) {
-        if (!kept[i] && shown(lastWhole.ops[i])) damage.push_back(lastWhole.ops[i].bounds);
+        const Op& op = lastWhole.ops[i];
+        if (!kept[i] && shown(op) && !hidden(i, op.bounds, &Hider::before)) damage.push_back(op.bounds);
     }
     return Joined(damage);
 }
