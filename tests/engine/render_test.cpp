@@ -213,12 +213,13 @@ TEST_F(RenderTest, WhatChangesBeneathAnOpaquePanelIsDrawnOnlyWhereItShows) {
     Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};
     auto& moving = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, 0});
     moving.smooth = true;
-    // Opaque but for its rounded corners, 300 pixels square.
+    // Opaque but for its rounded corners, 400 pixels wide and 200 high: it hides all but 40 pixels of each
+    // side.
     auto& panel = NewObject().Add<SpriteRenderer>(
-        Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-                        R"(<rect width="100" height="100" rx="20" fill="#2a6"/></svg>)"),
+        Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+                        R"(<rect width="200" height="100" rx="20" fill="#2a6"/></svg>)"),
         Sorting{0, 1});
-    panel.Object().transform.scale = Vec2(3);
+    panel.Object().transform.scale = Vec2(2);
     const auto place = [&](Vec2 at) {
         moving.Object().transform = {.position = {at.x, at.y, 0}, .scale = Vec2(0.5f)};
     };
@@ -226,13 +227,16 @@ TEST_F(RenderTest, WhatChangesBeneathAnOpaquePanelIsDrawnOnlyWhereItShows) {
     place({0, 0});
     for (int i = 0; i < 3; ++i) engine.Draw(screen.Buffer());
     for (int i = 0; i < 6; ++i) {
-        place({-0.4f + 0.13f * i, 0.2f - 0.05f * i});
+        place({-0.4f + 0.33f * i, 0.2f - 0.05f * i});
         EXPECT_TRUE(engine.Draw(screen.Buffer()).empty()) << i;
     }
     // Out past the panel's edge and back beneath it, each frame as if drawn whole.
-    for (const float x : {0.9f, 1.2f, 1.45f, 1.7f, 2.1f, 0.3f, 1.4f}) {
+    for (const float x : {1.6f, 1.9f, 2.4f, 0.3f, 1.6f}) {
         place({x, 0.3f});
-        EXPECT_FALSE(engine.Draw(screen.Buffer()).empty()) << x;
+        const float pixels = ScreenShare(engine.Draw(screen.Buffer())) * 540 * 960;
+        EXPECT_GT(pixels, 0) << x;
+        // From beneath it to across its edge, only the part outside is drawn.
+        if (x == 1.6f) EXPECT_LT(pixels, 0.6f * 52 * 52);
         EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot()), -1) << x;
     }
 }

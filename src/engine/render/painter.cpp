@@ -137,6 +137,22 @@ bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
 }
 
+/// What is left of `rect` outside `cover`, where that is a rectangle: empty if it covers `rect` whole, and
+/// `rect` with a side cut off if it spans `rect` one way and overlaps that side.
+Rect Uncovered(Rect rect, const Rect& cover) {
+    if (Covers(cover, rect)) return {};
+    if (!Overlap(rect, cover)) return rect;
+    for (int axis = 0; axis < 2; ++axis) {
+        const int other = 1 - axis;
+        if (cover.min[other] > rect.min[other] || cover.max[other] < rect.max[other]) continue;
+        if (cover.min[axis] <= rect.min[axis])
+            rect.min[axis] = cover.max[axis];
+        else if (cover.max[axis] >= rect.max[axis])
+            rect.max[axis] = cover.min[axis];
+    }
+    return rect;
+}
+
 /// The larger of two rectangles of opaque pixels about the centre of `surface`: the row through it grown up
 /// and down, and the column through it grown sideways. A panel with rounded corners hides nearly all it
 /// covers.
@@ -1050,19 +1066,19 @@ std::vector<Rect> Painter::State::Damage() const {
         if (Area(whole.ops[i].hides) >= kLeastToHide)
             hiders.push_back({i, static_cast<std::size_t>(matches[i]), whole.ops[i].hides});
     }
-    const auto hidden = [&](std::size_t at, const Rect& bounds, std::size_t Hider::*place) {
-        return std::any_of(hiders.begin(), hiders.end(), [&](const Hider& hider) {
-            return hider.*place > at && Covers(hider.hides, bounds);
-        });
-    };
     std::vector<Rect> damage;
+    // What is left of the bounds of the op at `at` once what those after it hide is cut off.
+    const auto add = [&](std::size_t at, Rect bounds, std::size_t Hider::*place) {
+        for (const Hider& hider : hiders) {
+            if (hider.*place > at) bounds = Uncovered(bounds, hider.hides);
+        }
+        if (!bounds.IsEmpty()) damage.push_back(bounds);
+    };
     for (std::size_t i = 0; i < whole.ops.size(); ++i) {
-        const Op& op = whole.ops[i];
-        if (matches[i] < 0 && shown(op) && !hidden(i, op.bounds, &Hider::now)) damage.push_back(op.bounds);
+        if (matches[i] < 0 && shown(whole.ops[i])) add(i, whole.ops[i].bounds, &Hider::now);
     }
     for (std::size_t i = 0; i < lastWhole.ops.size(); ++i) {
-        const Op& op = lastWhole.ops[i];
-        if (!kept[i] && shown(op) && !hidden(i, op.bounds, &Hider::before)) damage.push_back(op.bounds);
+        if (!kept[i] && shown(lastWhole.ops[i])) add(i, lastWhole.ops[i].bounds, &Hider::before);
     }
     return Joined(damage);
 }
