@@ -710,6 +710,20 @@ struct StillLayer {
     std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
 };
 
+/// Ops that stand alike one after another over something that changes, such as the dimming and a popup over
+/// a moving screen, flattened into one premultiplied picture of the screen, so that a frame blends that once
+/// where it blended each in turn.
+struct FlatRun {
+    Surface pixels;
+    Vec2 size;
+    /// Its ops as they were asked for, with their bounds, as the still layer holds them.
+    Frame held;
+    Rect bounds;
+    Rect hides;
+
+    std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
+};
+
 /// Whether two ops were asked for alike.
 bool SameAsked(const Frame& frameA, const Op& a, const Frame& frameB, const Op& b) {
     const bool same = a.picture == b.picture && a.look == b.look && a.toScreen.x == b.toScreen.x &&
@@ -816,6 +830,10 @@ struct Painter::State {
     int framesUnlayered = 0;
 
     std::optional<StillLayer> still;
+    std::vector<FlatRun> runs;
+    /// For each op asked for in this frame, the run that starts with it, or -1; kInRun for the rest of a run.
+    std::vector<int> runAt;
+    int framesUnrun = 0;
 
     void Settle(Frame& frame, Op& op, bool exact);
     void Add(Frame& frame, const Frame& from, const Op& op);
@@ -824,7 +842,11 @@ struct Painter::State {
     void Flatten(const FrameBuffer& shown);
     bool KeepsOrder(const std::vector<bool>& flattened) const;
     void DrawOps(const std::vector<bool>& flattened, bool layered);
+    void FindRuns(const std::vector<bool>& flattened);
+    void MakeRuns();
     std::vector<Rect> Damage() const;
+
+    static constexpr int kInRun = -2;
 };
 
 /// Chooses a raster for a sprite, and how to draw it.
@@ -1003,16 +1025,14 @@ void Painter::State::Flatten(const FrameBuffer& shown) {
 
 /// Whether nothing drawn outside the still layer comes before what it holds where the two overlap.
 bool Painter::State::KeepsOrder(const std::vector<bool>& flattened) const {
+    // `whole` has an op for each one asked for, wherever it is drawn from.
     std::vector<Rect> changing;
-    std::size_t drawnAt = 1;
-    std::size_t heldAt = 0;
     for (std::size_t i = 1; i < flattened.size(); ++i) {
+        const Rect& bounds = whole.ops[i].bounds;
         if (!flattened[i]) {
-            const Rect& bounds = drawn.ops[drawnAt++].bounds;
             if (!bounds.IsEmpty()) changing.push_back(bounds);
             continue;
         }
-        const Rect& bounds = still->held.ops[heldAt++].bounds;
         const auto overlaps = [&](const Rect& rect) { return Overlap(rect, bounds); };
         if (std::any_of(changing.begin(), changing.end(), overlaps)) return false;
     }
@@ -1027,6 +1047,21 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
     const bool touchHeld = rasters.EvictsNextFrame();
     std::size_t heldAt = 0;
     for (std::size_t i = 0; i < asked.ops.size(); ++i) {
+        if (i < runAt.size() && runAt[i] != -1) {
+            if (runAt[i] == kInRun) continue;
+            const FlatRun& run = runs[runAt[i]];
+            for (const Op& held : run.held.ops) {
+                if (touchHeld && held.IsSprite()) rasters.Touch(held.picture, held.look);
+                Add(whole, run.held, held);
+            }
+            Op& op = drawn.ops.emplace_back();
+            op.kind = Op::Kind::Copy;
+            op.source = run.pixels.get();
+            op.clip = screen;
+            op.bounds = run.bounds;
+            op.hides = run.hides;
+            continue;
+        }
         if (flattened[i]) {
             const Op& held = still->held.ops[heldAt++];
             // Its raster is wanted again the moment the layer goes, so it stays as if drawn; that counts only
@@ -1047,6 +1082,63 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered) {
     op.kind = Op::Kind::Copy;
     op.source = still->pixels.get();
     op.clip = op.bounds = op.hides = screen;
+}
+
+/// Which ops this frame draws from a run, if every run is found whole among the ops drawn, in its order and
+/// with nothing between; otherwise there are no runs.
+void Painter::State::FindRuns(const std::vector<bool>& flattened) {
+    runAt.assign(asked.ops.size(), -1);
+    std::size_t next = 1;
+    bool found = true;
+    for (std::size_t r = 0; found && r < runs.size(); ++r) {
+        const Frame& held = runs[r].held;
+        found = runs[r].size == screen.Size();
+        while (found && next < asked.ops.size() &&
+               (flattened[next] || !SameAsked(asked, asked.ops[next], held, held.ops[0])))
+            ++next;
+        const std::size_t first = next;
+        for (std::size_t i = 0; found && i < held.ops.size(); ++i) {
+            while (next < asked.ops.size() && flattened[next]) ++next;
+            found = next < asked.ops.size() && SameAsked(asked, asked.ops[next], held, held.ops[i]);
+            if (found) runAt[next++] = kInRun;
+        }
+        if (found) runAt[first] = static_cast<int>(r);
+    }
+    if (found) return;
+    runs.clear();
+    runAt.assign(asked.ops.size(), -1);
+}
+
+/// Flattens each run of ops drawn in this frame that have stood alike for some frames into a picture of its
+/// own. A turned picture is left out, since it is filtered only over
+/// opaque pixels.
+void Painter::State::MakeRuns() {
+    const auto settled = [](const Op& op) {
+        return op.framesAlike >= kFramesToFlatten && op.sharp && op.kind != Op::Kind::Stretch;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t i = 1; i < drawn.ops.size();) {
+        std::size_t end = i;
+        while (end < drawn.ops.size() && settled(drawn.ops[end])) ++end;
+        if (end - i >= kLeastToFlatten) found.emplace_back(i, end);
+        i = std::max(end, i + 1);
+    }
+    if (found.empty()) return;
+    for (const auto& [first, end] : found) {
+        FlatRun& run = runs.emplace_back();
+        run.size = screen.Size();
+        run.pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, target.width, target.height));
+        for (std::size_t i = first; i < end; ++i) {
+            const Op& op = drawn.ops[i];
+            Add(run.held, drawn, op);
+            run.bounds = Union(run.bounds, op.bounds);
+            if (Area(op.hides) > Area(run.hides)) run.hides = op.hides;
+        }
+        const Cairo cairo(cairo_create(run.pixels.get()));
+        Replayer replayer(cairo.get(), run.held);
+        for (const Op& op : run.held.ops) replayer.Draw(op, op.bounds);
+        cairo_surface_flush(run.pixels.get());
+    }
 }
 
 std::vector<Rect> Painter::State::Damage() const {
@@ -1103,8 +1195,10 @@ void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysShar
 }
 
 std::size_t Painter::CachedBytes() const {
+    std::size_t runs = 0;
+    for (const FlatRun& run : state_->runs) runs += run.Bytes();
     return state_->rasters.Bytes() + state_->turned.Bytes() + state_->gliding.Bytes() +
-           (state_->still ? state_->still->Bytes() : 0);
+           (state_->still ? state_->still->Bytes() : 0) + runs;
 }
 
 std::vector<Rect> Painter::End() {
@@ -1113,20 +1207,31 @@ std::vector<Rect> Painter::End() {
     // A screenshot draws everything, as a check on the still layer.
     const std::vector<bool> none(state.asked.ops.size(), false);
     bool flatten = false;
+    bool makeRuns = false;
+    state.runAt.clear();
     if (state.alwaysSharp) {
         state.DrawOps(none, /*layered=*/false);
     } else {
         const bool hadLayer = state.still.has_value();
-        const std::vector<bool> flattened = state.InStillLayer();
+        const bool hadRuns = !state.runs.empty();
+        std::vector<bool> flattened = state.InStillLayer();
+        state.FindRuns(flattened);
         state.DrawOps(flattened, state.still.has_value());
         if (state.still && !state.KeepsOrder(flattened)) {
             state.still.reset();
+            state.runs.clear();
+            state.runAt.clear();
             state.DrawOps(none, /*layered=*/false);
         }
         // Made again only once things have settled, so that it is not made and dropped at every step.
         state.framesUnlayered = hadLayer && !state.still ? 0 : state.framesUnlayered + 1;
+        state.framesUnrun = hadRuns && state.runs.empty() ? 0 : state.framesUnrun + 1;
         // Nor in a frame that has already made pictures, which is slow enough.
         flatten = !state.still && state.framesUnlayered >= kFramesToFlatten && state.rasters.MadeNone();
+        // Over the still layer, once it is made, so that they hold only what lies over something that
+        // changes.
+        makeRuns = !flatten && hadLayer && state.still && state.runs.empty() &&
+                   state.framesUnrun >= kFramesToFlatten && state.rasters.MadeNone();
     }
 
     const FrameBuffer& target = state.target;
@@ -1145,6 +1250,7 @@ std::vector<Rect> Painter::End() {
         cairo_surface_flush(surface.get());
     }
     if (flatten) state.Flatten(target);
+    if (makeRuns) state.MakeRuns();
 
     // A screenshot leaves the frames of the window as they were.
     if (!state.alwaysSharp) {
