@@ -89,7 +89,7 @@ constexpr std::size_t kLeastToFlatten = 4;
 /// More rectangles of change are joined, since each costs a pass over the frame.
 constexpr std::size_t kMostDamageRects = 12;
 /// Pictures of fewer pixels are not searched for what they hide, nor do they hide anything worth knowing.
-constexpr float kLeastToHide = 48 * 48;
+constexpr float kLeastToHide = 128 * 128;
 
 Surface Wrap(const FrameBuffer& buffer) {
     return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(buffer.pixels),
