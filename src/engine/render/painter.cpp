@@ -88,6 +88,8 @@ constexpr int kFramesToFlatten = 10;
 constexpr std::size_t kLeastToFlatten = 4;
 /// More rectangles of change are joined, since each costs a pass over the frame.
 constexpr std::size_t kMostDamageRects = 12;
+/// Runs of still things flattened at once, at most.
+constexpr std::size_t kMostRuns = 3;
 /// Pictures of fewer pixels are not searched for what they hide, nor do they hide anything worth knowing.
 constexpr float kLeastToHide = 128 * 128;
 
@@ -1123,7 +1125,11 @@ void Painter::State::MakeRuns() {
         if (end - i >= kLeastToFlatten) found.emplace_back(i, end);
         i = std::max(end, i + 1);
     }
-    if (found.empty()) return;
+    // The longest, each a screen of pixels; then in their order, in which they are found again.
+    const auto longer = [](const auto& a, const auto& b) { return a.second - a.first > b.second - b.first; };
+    std::stable_sort(found.begin(), found.end(), longer);
+    if (found.size() > kMostRuns) found.resize(kMostRuns);
+    std::sort(found.begin(), found.end());
     for (const auto& [first, end] : found) {
         FlatRun& run = runs.emplace_back();
         run.size = screen.Size();
