@@ -256,7 +256,8 @@ TEST_F(RenderTest, StillThingsOverWhatMovesAreBlendedAsOnePictureWithThePixelsOf
     for (int i = 0; i < 8; ++i) {
         auto& sprite = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, 2 + i + (i >= 4 ? 1 : 0)});
         sprite.Object().transform = {.position = {-1.5f + 0.4f * i, 1.2f - 0.3f * i, 0}, .scale = Vec2(0.8f)};
-        sprite.color = kWhite.WithAlpha(0.7f);
+        // Blended in turn, the opaque ones straight and the others through the drawing library.
+        sprite.color = kWhite.WithAlpha(i % 2 ? 0.7f : 1);
         over.push_back(&sprite);
     }
     auto& among = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, 6});

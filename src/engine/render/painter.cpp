@@ -716,6 +716,9 @@ struct StillLayer {
 /// a moving screen, flattened into one premultiplied picture of the screen, so that a frame blends that once
 /// where it blended each in turn.
 struct FlatRun {
+    /// Ours, since the drawing library takes a surface that it made as clear, whatever the compositor drew on
+    /// it, and paints on such a one as on nothing.
+    std::vector<std::uint32_t> memory;
     Surface pixels;
     Vec2 size;
     /// Its ops as they were asked for, with their bounds, as the still layer holds them.
@@ -1133,7 +1136,10 @@ void Painter::State::MakeRuns() {
     for (const auto& [first, end] : found) {
         FlatRun& run = runs.emplace_back();
         run.size = screen.Size();
-        run.pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, target.width, target.height));
+        run.memory.assign(std::size_t{1} * target.width * target.height, 0);
+        run.pixels.reset(cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(run.memory.data()), CAIRO_FORMAT_ARGB32, target.width,
+            target.height, target.width * 4));
         for (std::size_t i = first; i < end; ++i) {
             const Op& op = drawn.ops[i];
             Add(run.held, drawn, op);
