@@ -1115,8 +1115,7 @@ void Painter::State::FindRuns(const std::vector<bool>& flattened) {
 }
 
 /// Flattens each run of ops drawn in this frame that have stood alike for some frames into a picture of its
-/// own. A turned picture is left out, since it is filtered only over
-/// opaque pixels.
+/// own. A turned picture is left out, since it is filtered only over opaque pixels.
 void Painter::State::MakeRuns() {
     const auto settled = [](const Op& op) {
         return op.framesAlike >= kFramesToFlatten && op.sharp && op.kind != Op::Kind::Stretch;
@@ -1226,7 +1225,7 @@ std::vector<Rect> Painter::End() {
     } else {
         const bool hadLayer = state.still.has_value();
         const bool hadRuns = !state.runs.empty();
-        std::vector<bool> flattened = state.InStillLayer();
+        const std::vector<bool> flattened = state.InStillLayer();
         state.FindRuns(flattened);
         state.DrawOps(flattened, state.still.has_value());
         if (state.still && !state.KeepsOrder(flattened)) {
