@@ -271,6 +271,79 @@ TEST_F(RenderTest, TheStillWorldIsKeptBeyondTheScreenForAViewThatMovesByWholePix
     frame();
 }
 
+TEST_F(RenderTest, WhatChangesBeneathAnOpaquePanelIsDrawnOnlyWhereItShows) {
+    Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};
+    auto& moving = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, 0});
+    moving.smooth = true;
+    // Opaque but for its rounded corners, 400 pixels wide and 200 high: it hides all but 40 pixels of each
+    // side.
+    auto& panel = NewObject().Add<SpriteRenderer>(
+        Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+                        R"(<rect width="200" height="100" rx="20" fill="#2a6"/></svg>)"),
+        Sorting{0, 1});
+    panel.Object().transform.scale = Vec2(2);
+    const auto place = [&](Vec2 at) {
+        moving.Object().transform = {.position = {at.x, at.y, 0}, .scale = Vec2(0.5f)};
+    };
+    Screenshot screen(Platform().ScreenSize());
+    place({0, 0});
+    for (int i = 0; i < 3; ++i) engine.Draw(screen.Buffer());
+    for (int i = 0; i < 6; ++i) {
+        place({-0.4f + 0.33f * i, 0.2f - 0.05f * i});
+        EXPECT_TRUE(engine.Draw(screen.Buffer()).empty()) << i;
+    }
+    // Out past the panel's edge and back beneath it, each frame as if drawn whole.
+    for (const float x : {1.6f, 1.9f, 2.4f, 0.3f, 1.6f}) {
+        place({x, 0.3f});
+        const float pixels = ScreenShare(engine.Draw(screen.Buffer())) * 540 * 960;
+        EXPECT_GT(pixels, 0) << x;
+        // From beneath it to across its edge, only the part outside is drawn.
+        if (x == 1.6f) EXPECT_LT(pixels, 0.6f * 52 * 52);
+        EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot()), -1) << x;
+    }
+}
+
+TEST_F(RenderTest, StillThingsOverWhatMovesAreBlendedAsOnePictureWithThePixelsOfAWholeFrame) {
+    Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};
+    // Still, and apart from all that moves.
+    for (int i = 0; i < 4; ++i)
+        Square(NewObject(), kRed, {-1, 1}).Object().transform.position = {-2 + i, -4, 0};
+    auto& below = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, 0});
+    below.smooth = true;
+    // As a popup: a dimming over the screen and pictures on it, one of which moves.
+    Image& dim = Square(NewObject(), 0x102030, {0, 1});
+    dim.Object().transform.size = {6, 10};
+    dim.color = dim.color.WithAlpha(0.5f);
+    std::vector<SpriteRenderer*> over;
+    for (int i = 0; i < 8; ++i) {
+        auto& sprite = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, 2 + i + (i >= 4 ? 1 : 0)});
+        sprite.Object().transform = {.position = {-1.5f + 0.4f * i, 1.2f - 0.3f * i, 0}, .scale = Vec2(0.8f)};
+        // Blended in turn, the opaque ones straight and the others through the drawing library.
+        sprite.color = kWhite.WithAlpha(i % 2 ? 0.7f : 1);
+        over.push_back(&sprite);
+    }
+    auto& among = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, 6});
+    among.smooth = true;
+    Screenshot screen(Platform().ScreenSize());
+    engine.Draw(screen.Buffer());
+    const std::size_t bytesBefore = engine.CachedPictureBytes();
+    for (int i = 0; i < 60; ++i) {
+        below.Object().transform.position = {-2 + 0.07f * i, 0.9f - 0.05f * i, 0};
+        among.Object().transform.position = {1.3f - 0.05f * i, -1 + 0.04f * i, 0};
+        engine.Draw(screen.Buffer());
+        EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot()), -1) << "frame " << i;
+    }
+    // The still layer, and the pictures of the runs below and above the one that moves.
+    EXPECT_GE(engine.CachedPictureBytes(), bytesBefore + std::size_t{3} * 540 * 960 * 4);
+    // One of them changes, and they are drawn one by one again.
+    over[1]->color = kWhite;
+    for (int i = 0; i < 3; ++i) {
+        below.Object().transform.position.x += 0.05f;
+        engine.Draw(screen.Buffer());
+        EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot()), -1) << "after the change, frame " << i;
+    }
+}
+
 /// What glides between pixels is kept filtered at its fraction of a pixel, and then drawn as it was filtered.
 TEST_F(RenderTest, APictureBetweenPixelsIsKeptAtItsFractionAndDrawnAsItWasFiltered) {
     Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};

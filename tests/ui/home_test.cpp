@@ -1,3 +1,4 @@
+#include "drive/driver.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
 #include "publisher/ads/ad_loader.h"
@@ -14,6 +15,44 @@ namespace {
 using namespace testing_support;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+
+/// Drawn as a window draws it, over the last frame, the home screen is each frame what a whole frame is, with
+/// the consent asked (what moves beneath the popup, and its still parts flattened) and then given.
+TEST(Home, DrawnInPartIsEveryFrameTheWholeFrame) {
+    App app;
+    app.Step(4);
+    engine::Engine& game = app.Driven().GetEngine();
+    engine::Screenshot screen(Platform().ScreenSize());
+    constexpr int kAtMostApart = 540 * 960 / 50;
+    const auto apart = [&] {
+        const engine::Screenshot whole = game.TakeScreenshot();
+        int pixels = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            for (const int shift : {0, 8, 16}) {
+                if (std::abs(int(whole.pixels[i] >> shift & 0xff) - int(screen.pixels[i] >> shift & 0xff)) >
+                    2) {
+                    ++pixels;
+                    break;
+                }
+            }
+        }
+        return pixels;
+    };
+    for (const bool consented : {false, true}) {
+        if (consented) {
+            app.Tap("ConsentTick");
+            app.Tap("ConsentConfirm");
+        }
+        // Steps of uneven length, as a window's are; the first frames, which pop in, are left out.
+        for (int frame = 0; frame < 150; ++frame) {
+            game.Step((0.8f + 0.4f * static_cast<float>(frame % 7) / 6) / 60);
+            game.Draw(screen.Buffer());
+            // What grows, or glides between pixels, is drawn a little apart from a whole frame, by design.
+            if (frame >= 30 && frame % 10 == 0)
+                EXPECT_LT(apart(), kAtMostApart) << consented << " frame " << frame;
+        }
+    }
+}
 
 TEST(Home, AsksForTheConsentAfterLoadingAndRequestsNoAdBeforeIt) {
     App app;

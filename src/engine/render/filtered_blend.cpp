@@ -40,11 +40,11 @@ std::uint32_t FilteredOver(std::uint64_t above, std::uint64_t below, int fx, int
         return _mm_mulhi_epu16(product, _mm_set1_epi16(0x101));
     };
     if (mask < 255) source = times(source, _mm_set1_epi16(static_cast<short>(mask)));
-    const auto alpha = static_cast<short>(_mm_extract_epi16(source, 3));
+    // What shows of the target, 255 less the alpha, in each channel, without leaving the register.
+    const __m128i through = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(source, 0xff));
     const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(target | 0xff000000)), zero);
     const __m128i blended =
-        _mm_adds_epu8(_mm_packus_epi16(times(under, _mm_set1_epi16(static_cast<short>(255 - alpha))), zero),
-                      _mm_packus_epi16(source, zero));
+        _mm_adds_epu8(_mm_packus_epi16(times(under, through), zero), _mm_packus_epi16(source, zero));
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(blended));
 }
 

@@ -36,7 +36,8 @@ struct Painter::Op {
 
     // As drawn.
     Kind kind = Kind::Fill;
-    bool opaque = false;
+    /// Whole pixels that it covers with opaque ones, so that nothing beneath it shows there.
+    Rect hides;
     cairo_surface_t* source = nullptr;
     /// Tells apart what a source held before and after it was drawn on.
     std::uint64_t version = 0;
@@ -93,6 +94,10 @@ constexpr std::size_t kMostDamageRects = 12;
 constexpr float kBoardScreens = 3;
 /// Frames that the still world is kept while the view does not fit it, as it may come back.
 constexpr int kFramesToKeepBoard = 120;
+/// Runs of still things flattened at once, at most.
+constexpr std::size_t kMostRuns = 3;
+/// Pictures of fewer pixels are not searched for what they hide, nor do they hide anything worth knowing.
+constexpr float kLeastToHide = 128 * 128;
 
 Surface Wrap(const FrameBuffer& buffer) {
     return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(buffer.pixels),
@@ -138,6 +143,89 @@ Rect BoundsOf(std::span<const Vec2> points) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
+}
+
+/// What is left of `rect` outside `cover`, where that is a rectangle: empty if it covers `rect` whole, and
+/// `rect` with a side cut off if it spans `rect` one way and overlaps that side.
+Rect Uncovered(Rect rect, const Rect& cover) {
+    if (Covers(cover, rect)) return {};
+    if (!Overlap(rect, cover)) return rect;
+    for (int axis = 0; axis < 2; ++axis) {
+        const int other = 1 - axis;
+        if (cover.min[other] > rect.min[other] || cover.max[other] < rect.max[other]) continue;
+        if (cover.min[axis] <= rect.min[axis])
+            rect.min[axis] = cover.max[axis];
+        else if (cover.max[axis] >= rect.max[axis])
+            rect.max[axis] = cover.min[axis];
+    }
+    return rect;
+}
+
+/// The larger of two rectangles of opaque pixels about the centre of `surface`: the row through it grown up
+/// and down, and the column through it grown sideways. A panel with rounded corners hides nearly all it
+/// covers.
+Rect FindOpaqueInside(cairo_surface_t* surface) {
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24) return {{}, {width, height}};
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 ||
+        static_cast<float>(width) * static_cast<float>(height) < kLeastToHide)
+        return {};
+    cairo_surface_flush(surface);
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int perRow = cairo_image_surface_get_stride(surface) / 4;
+    const auto solid = [&](int x, int y) { return pixels[std::ptrdiff_t{y} * perRow + x] >> 24 == 0xff; };
+    const int cx = width / 2;
+    const int cy = height / 2;
+    if (!solid(cx, cy)) return {};
+    // `along(i, j)` is pixel i of line j, lines running across the first axis.
+    const auto grow = [](int centre, int along, int across, int centreAcross, auto solidAt) {
+        int low = centre;
+        int high = centre + 1;
+        while (low > 0 && solidAt(low - 1, centreAcross)) --low;
+        while (high < along && solidAt(high, centreAcross)) ++high;
+        const auto line = [&](int j) {
+            for (int i = low; i < high; ++i) {
+                if (!solidAt(i, j)) return false;
+            }
+            return true;
+        };
+        int first = centreAcross;
+        int last = centreAcross + 1;
+        while (first > 0 && line(first - 1)) --first;
+        while (last < across && line(last)) ++last;
+        return std::array{low, high, first, last};
+    };
+    const auto wide = grow(cx, width, height, cy, solid);
+    const auto tall = grow(cy, height, width, cx, [&](int y, int x) { return solid(x, y); });
+    const Rect byRow{{wide[0], wide[2]}, {wide[1], wide[3]}};
+    const Rect byColumn{{tall[2], tall[0]}, {tall[3], tall[1]}};
+    return Area(byRow) >= Area(byColumn) ? byRow : byColumn;
+}
+
+/// As FindOpaqueInside, found once and kept with the surface, which is not drawn on again once shown.
+Rect OpaqueInside(cairo_surface_t* surface) {
+    static const cairo_user_data_key_t key{};
+    if (const auto* kept = static_cast<const Rect*>(cairo_surface_get_user_data(surface, &key))) return *kept;
+    auto found = std::make_unique<Rect>(FindOpaqueInside(surface));
+    const Rect inside = *found;
+    const auto release = [](void* data) { delete static_cast<Rect*>(data); };
+    if (cairo_surface_set_user_data(surface, &key, found.get(), release) == CAIRO_STATUS_SUCCESS)
+        found.release();
+    return inside;
+}
+
+/// What a settled op hides of what lies beneath it.
+Rect Hidden(const Op& op, bool opaque) {
+    if (opaque) return op.bounds;
+    if (op.kind != Op::Kind::Copy || op.alpha < 1 - kInvisible || op.clipState >= 0 ||
+        Area(op.bounds) < kLeastToHide)
+        return {};
+    const Rect inside = OpaqueInside(op.source);
+    if (inside.IsEmpty()) return {};
+    const Rect placed{inside.min + op.place.origin, inside.max + op.place.origin};
+    const Rect hides = placed.Intersection(op.bounds);
+    return hides.IsEmpty() ? Rect{} : hides;
 }
 
 /// Rounded up, so that tiles laid side by side leave no seam.
@@ -699,6 +787,23 @@ bool SameMoved(const Op& now, const Op& held, std::optional<Vec2>& shift) {
     return *shift == moved;
 }
 
+/// Ops that stand alike one after another over something that changes, such as the dimming and a popup over
+/// a moving screen, flattened into one premultiplied picture of the screen, so that a frame blends that once
+/// where it blended each in turn.
+struct FlatRun {
+    /// Ours, since the drawing library takes a surface that it made as clear, whatever the compositor drew on
+    /// it, and paints on such a one as on nothing.
+    std::vector<std::uint32_t> memory;
+    Surface pixels;
+    Vec2 size;
+    /// Its ops as they were asked for, with their bounds, as the still layer holds them.
+    Frame held;
+    Rect bounds;
+    Rect hides;
+
+    std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
+};
+
 /// Whether two ops were asked for alike.
 bool SameAsked(const Frame& frameA, const Op& a, const Frame& frameB, const Op& b) {
     const bool same = a.picture == b.picture && a.look == b.look && a.toScreen.x == b.toScreen.x &&
@@ -813,6 +918,10 @@ struct Painter::State {
     /// Whether this frame's view moved by whole pixels, the kept world with it.
     bool viewMoved = false;
     bool inWorld = false;
+    std::vector<FlatRun> runs;
+    /// For each op asked for in this frame, the run that starts with it, or -1; kInRun for the rest of a run.
+    std::vector<int> runAt;
+    int framesUnrun = 0;
 
     void Settle(Frame& frame, Op& op, bool exact);
     void Add(Frame& frame, const Frame& from, const Op& op);
@@ -825,7 +934,11 @@ struct Painter::State {
     void PatchOrder(const std::vector<bool>& flattened, Vec2 shift);
     void MakeBoard();
     void GrowBoard();
+    void FindRuns(const std::vector<bool>& flattened);
+    void MakeRuns();
     std::vector<Rect> Damage() const;
+
+    static constexpr int kInRun = -2;
 };
 
 /// Chooses a raster for a sprite, and how to draw it.
@@ -834,7 +947,7 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
     if (!op.IsSprite()) {
         op.kind = Op::Kind::Fill;
         op.bounds = RoundedOut(BoundsOf(frame.PointsOf(op))).Intersection(op.clip);
-        op.opaque = IsWholePixelRect(frame.PointsOf(op)) && op.color.a >= 1 && op.clipState < 0;
+        op.hides = Hidden(op, IsWholePixelRect(frame.PointsOf(op)) && op.color.a >= 1 && op.clipState < 0);
         return;
     }
     const Rect covered = toScreen.Bounds(op.spriteBounds);
@@ -861,8 +974,8 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
         op.kind = Op::Kind::Copy;
         op.place = Affine::Translation(Rounded(covered).min + raster.offset);
         op.bounds = Rect{op.place.origin, op.place.origin + size}.Intersection(op.clip);
-        op.opaque = op.alpha > 1 - kInvisible && op.clipState < 0 &&
-                    cairo_image_surface_get_format(op.source) == CAIRO_FORMAT_RGB24;
+        op.hides = Hidden(op, op.alpha > 1 - kInvisible && op.clipState < 0 &&
+                                  cairo_image_surface_get_format(op.source) == CAIRO_FORMAT_RGB24);
         return;
     }
     const Vec2 pixel = op.spriteBounds.Size() / Vec2{raster.look.width, raster.look.height};
@@ -875,6 +988,7 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
         op.source = kept.pixels;
         op.place = Affine::Translation(kept.topLeft);
         op.bounds = Rect{kept.topLeft, kept.topLeft + kept.size}.Intersection(op.clip);
+        op.hides = Hidden(op, false);
     };
     if (upright) {
         if (const auto kept = gliding.Find(op.source, op.place, !exact)) return copyKept(*kept);
@@ -940,10 +1054,10 @@ std::vector<bool> Painter::State::InStillLayer() {
 
 namespace {
 
-/// Draws `ops` where they meet `within`, from the last opaque one that covers it whole.
+/// Draws `ops` where they meet `within`, from the last one that hides it whole.
 void DrawWithin(Replayer& replayer, const std::vector<Op>& ops, const Rect& within) {
     std::size_t first = ops.size();
-    while (first > 0 && !(ops[first - 1].opaque && Covers(ops[first - 1].bounds, within))) --first;
+    while (first > 0 && !Covers(ops[first - 1].hides, within)) --first;
     first = first > 0 ? first - 1 : 0;
     for (std::size_t i = first; i < ops.size(); ++i) {
         if (Overlap(ops[i].bounds, within)) replayer.Draw(ops[i], within);
@@ -1003,16 +1117,14 @@ void Painter::State::Flatten(const FrameBuffer& shown) {
 
 /// Whether nothing drawn outside the still layer comes before what it holds where the two overlap.
 bool Painter::State::KeepsOrder(const std::vector<bool>& flattened) const {
+    // `whole` has an op for each one asked for, wherever it is drawn from.
     std::vector<Rect> changing;
-    std::size_t drawnAt = 1;
-    std::size_t heldAt = 0;
     for (std::size_t i = 1; i < flattened.size(); ++i) {
+        const Rect& bounds = whole.ops[i].bounds;
         if (!flattened[i]) {
-            const Rect& bounds = drawn.ops[drawnAt++].bounds;
             if (!bounds.IsEmpty()) changing.push_back(bounds);
             continue;
         }
-        const Rect& bounds = still->held.ops[heldAt++].bounds;
         const auto overlaps = [&](const Rect& rect) { return Overlap(rect, bounds); };
         if (std::any_of(changing.begin(), changing.end(), overlaps)) return false;
     }
@@ -1030,6 +1142,21 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered,
     const Frame* holder = boardShift ? &board->held : still ? &still->held : nullptr;
     std::size_t heldAt = 0;
     for (std::size_t i = 0; i < asked.ops.size(); ++i) {
+        if (i < runAt.size() && runAt[i] != -1) {
+            if (runAt[i] == kInRun) continue;
+            const FlatRun& run = runs[runAt[i]];
+            for (const Op& held : run.held.ops) {
+                if (touchHeld && held.IsSprite()) rasters.Touch(held.picture, held.look);
+                Add(whole, run.held, held);
+            }
+            Op& op = drawn.ops.emplace_back();
+            op.kind = Op::Kind::Copy;
+            op.source = run.pixels.get();
+            op.clip = screen;
+            op.bounds = run.bounds;
+            op.hides = run.hides;
+            continue;
+        }
         if (flattened[i]) {
             const Op& held = holder->ops[heldAt++];
             // Its raster is wanted again the moment the layer goes, so it stays as if drawn; that counts only
@@ -1061,7 +1188,7 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered,
             op.place = Affine::Translation(board->extent.min + *boardShift);
             op.clip = screen;
             op.bounds = Rect{op.place.origin, op.place.origin + board->extent.Size()}.Intersection(screen);
-            op.opaque = true;
+            op.hides = op.bounds;
             Add(drawn, *holder, op);
             continue;
         }
@@ -1076,8 +1203,70 @@ void Painter::State::DrawOps(const std::vector<bool>& flattened, bool layered,
     op = {};
     op.kind = Op::Kind::Copy;
     op.source = still->pixels.get();
-    op.clip = op.bounds = screen;
-    op.opaque = true;
+    op.clip = op.bounds = op.hides = screen;
+}
+
+/// Which ops this frame draws from a run, if every run is found whole among the ops drawn, in its order and
+/// with nothing between; otherwise there are no runs.
+void Painter::State::FindRuns(const std::vector<bool>& flattened) {
+    runAt.assign(asked.ops.size(), -1);
+    std::size_t next = 1;
+    bool found = true;
+    for (std::size_t r = 0; found && r < runs.size(); ++r) {
+        const Frame& held = runs[r].held;
+        found = runs[r].size == screen.Size();
+        while (found && next < asked.ops.size() &&
+               (flattened[next] || !SameAsked(asked, asked.ops[next], held, held.ops[0])))
+            ++next;
+        const std::size_t first = next;
+        for (std::size_t i = 0; found && i < held.ops.size(); ++i) {
+            while (next < asked.ops.size() && flattened[next]) ++next;
+            found = next < asked.ops.size() && SameAsked(asked, asked.ops[next], held, held.ops[i]);
+            if (found) runAt[next++] = kInRun;
+        }
+        if (found) runAt[first] = static_cast<int>(r);
+    }
+    if (found) return;
+    runs.clear();
+    runAt.assign(asked.ops.size(), -1);
+}
+
+/// Flattens each run of ops drawn in this frame that have stood alike for some frames into a picture of its
+/// own. A turned picture is left out, since it is filtered only over opaque pixels.
+void Painter::State::MakeRuns() {
+    const auto settled = [](const Op& op) {
+        return op.framesAlike >= kFramesToFlatten && op.sharp && op.kind != Op::Kind::Stretch;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t i = 1; i < drawn.ops.size();) {
+        std::size_t end = i;
+        while (end < drawn.ops.size() && settled(drawn.ops[end])) ++end;
+        if (end - i >= kLeastToFlatten) found.emplace_back(i, end);
+        i = std::max(end, i + 1);
+    }
+    // The longest, each a screen of pixels; then in their order, in which they are found again.
+    const auto longer = [](const auto& a, const auto& b) { return a.second - a.first > b.second - b.first; };
+    std::stable_sort(found.begin(), found.end(), longer);
+    if (found.size() > kMostRuns) found.resize(kMostRuns);
+    std::sort(found.begin(), found.end());
+    for (const auto& [first, end] : found) {
+        FlatRun& run = runs.emplace_back();
+        run.size = screen.Size();
+        run.memory.assign(std::size_t{1} * target.width * target.height, 0);
+        run.pixels.reset(cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(run.memory.data()), CAIRO_FORMAT_ARGB32, target.width,
+            target.height, target.width * 4));
+        for (std::size_t i = first; i < end; ++i) {
+            const Op& op = drawn.ops[i];
+            Add(run.held, drawn, op);
+            run.bounds = Union(run.bounds, op.bounds);
+            if (Area(op.hides) > Area(run.hides)) run.hides = op.hides;
+        }
+        const Cairo cairo(cairo_create(run.pixels.get()));
+        Replayer replayer(cairo.get(), run.held);
+        for (const Op& op : run.held.ops) replayer.Draw(op, op.bounds);
+        cairo_surface_flush(run.pixels.get());
+    }
 }
 
 /// Which ops the kept world holds in this frame, and by how much the view moved since it was made; none if
@@ -1230,15 +1419,32 @@ std::vector<Rect> Painter::State::Damage() const {
     const auto shown = [](const Op& op) { return !op.bounds.IsEmpty(); };
     const auto matches = MatchInOrder(whole, lastWhole, SameOnScreen, HashOf, shown);
     std::vector<bool> kept(lastWhole.ops.size(), false);
-    std::vector<Rect> damage;
+    // What an op shown alike in both frames hides cannot change where it hides it, whatever changes beneath:
+    // its place in this frame and in the last, and what it hides.
+    struct Hider {
+        std::size_t now, before;
+        Rect hides;
+    };
+    std::vector<Hider> hiders;
     for (std::size_t i = 0; i < whole.ops.size(); ++i) {
-        if (matches[i] >= 0)
-            kept[matches[i]] = true;
-        else if (shown(whole.ops[i]))
-            damage.push_back(whole.ops[i].bounds);
+        if (matches[i] < 0) continue;
+        kept[matches[i]] = true;
+        if (Area(whole.ops[i].hides) >= kLeastToHide)
+            hiders.push_back({i, static_cast<std::size_t>(matches[i]), whole.ops[i].hides});
+    }
+    std::vector<Rect> damage;
+    // What is left of the bounds of the op at `at` once what those after it hide is cut off.
+    const auto add = [&](std::size_t at, Rect bounds, std::size_t Hider::*place) {
+        for (const Hider& hider : hiders) {
+            if (hider.*place > at) bounds = Uncovered(bounds, hider.hides);
+        }
+        if (!bounds.IsEmpty()) damage.push_back(bounds);
+    };
+    for (std::size_t i = 0; i < whole.ops.size(); ++i) {
+        if (matches[i] < 0 && shown(whole.ops[i])) add(i, whole.ops[i].bounds, &Hider::now);
     }
     for (std::size_t i = 0; i < lastWhole.ops.size(); ++i) {
-        if (!kept[i] && shown(lastWhole.ops[i])) damage.push_back(lastWhole.ops[i].bounds);
+        if (!kept[i] && shown(lastWhole.ops[i])) add(i, lastWhole.ops[i].bounds, &Hider::before);
     }
     return Joined(damage);
 }
@@ -1264,8 +1470,10 @@ void Painter::Begin(const FrameBuffer& target, Color background, bool alwaysShar
 }
 
 std::size_t Painter::CachedBytes() const {
+    std::size_t runs = 0;
+    for (const FlatRun& run : state_->runs) runs += run.Bytes();
     return state_->rasters.Bytes() + state_->turned.Bytes() + state_->gliding.Bytes() +
-           (state_->still ? state_->still->Bytes() : 0) + (state_->board ? state_->board->Bytes() : 0);
+           (state_->still ? state_->still->Bytes() : 0) + (state_->board ? state_->board->Bytes() : 0) + runs;
 }
 
 std::vector<Rect> Painter::End() {
@@ -1274,14 +1482,20 @@ std::vector<Rect> Painter::End() {
     // A screenshot draws everything, as a check on the still layer.
     const std::vector<bool> none(state.asked.ops.size(), false);
     bool flatten = false;
+    bool makeRuns = false;
+    state.runAt.clear();
     if (state.alwaysSharp) {
         state.DrawOps(none, /*layered=*/false);
     } else {
         const bool hadLayer = state.still.has_value();
+        const bool hadRuns = !state.runs.empty();
         const std::vector<bool> flattened = state.InStillLayer();
+        state.FindRuns(flattened);
         state.DrawOps(flattened, state.still.has_value());
         if (state.still && !state.KeepsOrder(flattened)) {
             state.still.reset();
+            state.runs.clear();
+            state.runAt.clear();
             state.DrawOps(none, /*layered=*/false);
         }
         // While the view moves, what of the world stood still is copied from where it was kept; only then, so
@@ -1294,6 +1508,8 @@ std::vector<Rect> Painter::End() {
             const std::optional<Vec2> lastShift = std::exchange(state.board->lastShift, shift);
             // Where it has clear parts in view, blending it costs more than drawing what it holds.
             if (shift && lastShift && shift != lastShift && state.board->Hides(state.screen, *shift)) {
+                // Patches are found op by op, so no run stands for several this frame.
+                state.runAt.assign(state.asked.ops.size(), -1);
                 state.DrawOps(held, /*layered=*/false, shift);
                 state.PatchOrder(held, *shift);
                 state.patches = Joined(state.patches);
@@ -1316,9 +1532,14 @@ std::vector<Rect> Painter::End() {
         }
         // Made again only once things have settled, so that it is not made and dropped at every step.
         state.framesUnlayered = hadLayer && !state.still ? 0 : state.framesUnlayered + 1;
+        state.framesUnrun = hadRuns && state.runs.empty() ? 0 : state.framesUnrun + 1;
         // Nor in a frame that has already made pictures, which is slow enough, nor while the view moves.
         flatten = !state.still && !state.viewMoved && state.framesUnlayered >= kFramesToFlatten &&
                   state.rasters.MadeNone();
+        // Over the still layer, once it is made, so that they hold only what lies over something that
+        // changes.
+        makeRuns = !flatten && hadLayer && state.still && state.runs.empty() &&
+                   state.framesUnrun >= kFramesToFlatten && state.rasters.MadeNone();
     }
 
     const FrameBuffer& target = state.target;
@@ -1353,6 +1574,7 @@ std::vector<Rect> Painter::End() {
         if (state.board && !state.board->IsWhole()) {
             state.InBoardLayer(shift);
             shift == Vec2(0) ? state.GrowBoard() : state.board.reset();
+            makeRuns = false;
             const auto mayHide = [&](const BoardLayer& board) {
                 return board.IsWhole() ? board.Hides(state.screen, {}) : board.MayHide(state.screen);
             };
@@ -1361,8 +1583,11 @@ std::vector<Rect> Painter::End() {
             state.boardDue = false;
             state.InBoardLayer(shift);
             if (!shift) state.MakeBoard();
+            makeRuns = false;
         }
     }
+    // One piece of such work a frame.
+    if (makeRuns) state.MakeRuns();
 
     // A screenshot leaves the frames of the window as they were.
     if (!state.alwaysSharp) {

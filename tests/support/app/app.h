@@ -84,6 +84,9 @@ public:
     App& operator=(const App&) = delete;
     ~App() override;
 
+    /// The driver's engine, for drawing as a window draws.
+    pellamora::drive::Driver& Driven() { return *driver_; }
+
 private:
     Json Send(const std::string& command) override;
 
