@@ -66,6 +66,17 @@ void MatchFrames(benchmark::State& state, MatchApp& app, const std::string& boar
     app.times.Report(state);
 }
 
+// The first turn is the player's: the board waits for a tap, with only its small motions going on.
+void MatchWaitingForARoll(benchmark::State& state, MatchApp& app) {
+    app.Start("JungleTheme");
+    for (int frame = 0; frame < 3 * 60; ++frame) app.DrawnFrame();
+    app.times.Restart();
+    for ([[maybe_unused]] auto wait : state) {
+        for (int frame = 0; frame < 10 * 60; ++frame) app.DrawnFrame();
+    }
+    app.times.Report(state);
+}
+
 void MatchUndrawn(benchmark::State& state, MatchApp& app) {
     app.Start("JungleTheme");
     const double start = Time().Now();
@@ -91,6 +102,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--check") app.times.CheckEvery(std::stoul(argv[i + 1]));
     }
+    RunOnce("MatchWaitingForARoll", [&app](auto& state) { MatchWaitingForARoll(state, app); });
     for (const std::string board : {"JungleTheme", "SnowTheme_RandomSnakes", "MegaTheme"}) {
         RunOnce("MatchFrames/" + board, [&app, board](auto& state) { MatchFrames(state, app, board); });
     }
