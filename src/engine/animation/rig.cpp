@@ -46,6 +46,7 @@ std::vector<std::string> Rig::ClipNames() const {
 void Rig::SetPalettes(std::string palettes) {
     palettes_ = std::move(palettes);
     sprites_.clear();
+    shown_ = {};
 }
 
 void Rig::SetClip(const Clip* clip, float time) {
@@ -86,7 +87,10 @@ void Rig::ApplySelfTracks() {
 
 Vec2 Rig::Origin() const {
     if (definition_->origin) return *definition_->origin;
-    return definition_->art.empty() ? Vec2{} : Sprite(definition_->art).Bounds().Centre();
+    // Looked up by name once, rather than in every frame.
+    if (!artCentre_)
+        artCentre_ = definition_->art.empty() ? Vec2{} : Sprite(definition_->art).Bounds().Centre();
+    return *artCentre_;
 }
 
 std::vector<Rig::Pose> Rig::Poses() const {
@@ -139,6 +143,13 @@ bool Rig::IsPartShown(std::string_view part) const {
 const std::vector<Sprite>& Rig::Sprites() {
     const std::string& art = clip_ && !clip_->art.empty() ? clip_->art : definition_->art;
     const std::string& palettes = clip_ && !clip_->palette.empty() ? clip_->palette : palettes_;
+    // Every frame asks, most often for the look of the last one.
+    if (shown_.sprites && shown_.art == &art && shown_.palettes == &palettes) return *shown_.sprites;
+    shown_ = {&art, &palettes, &SpritesOf(art, palettes)};
+    return *shown_.sprites;
+}
+
+const std::vector<Sprite>& Rig::SpritesOf(const std::string& art, const std::string& palettes) {
     const std::string look = art + "@" + palettes;
     if (const auto known = sprites_.find(look); known != sprites_.end()) return known->second;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/rig_definition.h"
 #include "engine/base/event.h"
 #include "engine/render/sprite.h"
@@ -52,6 +54,7 @@ private:
     std::vector<Pose> Poses() const;
     Pose PoseOf(std::string_view part) const;
     const std::vector<Sprite>& Sprites();
+    const std::vector<Sprite>& SpritesOf(const std::string& art, const std::string& palettes);
 
     std::shared_ptr<const RigDefinition> definition_;
     std::string palettes_;
@@ -61,6 +64,13 @@ private:
     unsigned clipChanges_ = 0;
     /// Of each part, for each art and palette.
     std::map<std::string, std::vector<Sprite>> sprites_;
+    /// Those drawn last, by the art and palettes that chose them.
+    struct Shown {
+        const std::string* art = nullptr;
+        const std::string* palettes = nullptr;
+        const std::vector<Sprite>* sprites = nullptr;
+    } shown_;
+    mutable std::optional<Vec2> artCentre_;
 };
 
 }  // namespace engine

@@ -16,28 +16,12 @@ Affine Affine::Placement(Vec2 position, float degrees, Vec2 scale) {
     return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};
 }
 
-Affine Affine::operator*(const Affine& inner) const {
-    const Affine linear{x, y};
-    return {linear * inner.x, linear * inner.y, *this * inner.origin};
-}
-
-bool Affine::IsInvertible() const {
-    const float determinant = Determinant(*this);
-    return std::isfinite(determinant + origin.x + origin.y) && std::abs(determinant) > 1e-12f;
-}
-
 Affine Affine::Inverse() const {
     if (!IsInvertible()) return {};
     const float determinant = Determinant(*this);
     Affine inverse{Vec2{y.y, -x.y} / determinant, Vec2{-y.x, x.x} / determinant};
     inverse.origin = -(inverse * origin);
     return inverse;
-}
-
-Rect Affine::Bounds(const Rect& rect) const {
-    const Vec2 size = rect.Size();
-    return Rect::Around(*this * rect.Centre(), {std::abs(x.x * size.x) + std::abs(y.x * size.y),
-                                                std::abs(x.y * size.x) + std::abs(y.y * size.y)});
 }
 
 }  // namespace engine

@@ -65,12 +65,23 @@ struct Affine {
     Vec2 operator*(Vec2 p) const {
         return {x.x * p.x + y.x * p.y + origin.x, x.y * p.x + y.y * p.y + origin.y};
     }
-    Affine operator*(const Affine& inner) const;
-    bool IsInvertible() const;
+    // Inline, since every frame does these for each thing drawn.
+    Affine operator*(const Affine& inner) const {
+        const Affine linear{x, y};
+        return {linear * inner.x, linear * inner.y, *this * inner.origin};
+    }
+    bool IsInvertible() const {
+        const float determinant = x.x * y.y - x.y * y.x;
+        return std::isfinite(determinant + origin.x + origin.y) && std::abs(determinant) > 1e-12f;
+    }
     /// The identity when there is no inverse.
     Affine Inverse() const;
     /// The smallest upright rectangle around the mapped `rect`.
-    Rect Bounds(const Rect& rect) const;
+    Rect Bounds(const Rect& rect) const {
+        const Vec2 size = rect.Size();
+        return Rect::Around(*this * rect.Centre(), {std::abs(x.x * size.x) + std::abs(y.x * size.y),
+                                                    std::abs(x.y * size.x) + std::abs(y.y * size.y)});
+    }
 };
 
 }  // namespace engine
