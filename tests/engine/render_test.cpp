@@ -69,6 +69,21 @@ TEST_F(RenderTest, SortsByLayerOrderAndDepthAndAGroupAsOne) {
     EXPECT_EQ(At(270, 480), kGreen);
 }
 
+// Frames mostly sort alike, and an order kept from the last frame must not outlive a change.
+TEST_F(RenderTest, AnotherSortingTakesEffectInTheNextFrame) {
+    Image* squares[] = {&Square(NewObject(), kRed, {}), &Square(NewObject(), kGreen, {}),
+                        &Square(NewObject(), kBlue, {})};
+    struct Case {
+        int orders[3];
+        std::uint32_t top;
+    };
+    for (const Case& each : {Case{{2, 1, 0}, kRed}, Case{{1, 2, 0}, kGreen}, Case{{1, 2, 0}, kGreen},
+                             Case{{2, 0, 1}, kRed}, Case{{0, 2, 1}, kGreen}, Case{{1, 0, 2}, kBlue}}) {
+        for (int i = 0; i < 3; ++i) squares[i]->sorting.order = each.orders[i];
+        EXPECT_EQ(At(270, 480), each.top) << each.orders[0] << each.orders[1] << each.orders[2];
+    }
+}
+
 TEST_F(RenderTest, SpritesFollowTheCameraAndAreMirroredTurnedAndTinted) {
     auto& sprite = NewObject().Add<SpriteRenderer>(Halves());
     Camera::Main()->Object().SetPosition({-1, -2, -10});

@@ -1,5 +1,6 @@
 #include "engine/render/display_list.h"
 
+#include <numeric>
 #include <tuple>
 
 #include "engine/platform/platform.h"
@@ -27,21 +28,43 @@ bool DrawnBefore(const Node& a, const Node& b) {
     return std::tie(a.sorting, b.depth) < std::tie(b.sorting, a.depth);
 }
 
-void Flatten(const std::vector<Node>& nodes, std::vector<DisplayItem>& items) {
-    const auto add = [&items](const Node& node) {
-        node.item.visual ? items.push_back(node.item) : Flatten(node.members, items);
+/// The orders that the last frame sorted its lists into, the first list to be sorted first. Most frames sort
+/// theirs alike, which a pass over each then shows.
+struct Orders {
+    std::vector<std::vector<std::uint32_t>> sorted;
+    std::size_t next = 0;
+};
+
+/// Whether `order` puts `nodes` as a stable sort would: by DrawnBefore, and equals as they come.
+bool SortsStably(const std::vector<std::uint32_t>& order, const std::vector<Node>& nodes) {
+    if (order.size() != nodes.size()) return false;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const Node& a = nodes[order[i - 1]];
+        const Node& b = nodes[order[i]];
+        if (DrawnBefore(b, a) || (!DrawnBefore(a, b) && order[i - 1] > order[i])) return false;
+    }
+    return true;
+}
+
+void Flatten(const std::vector<Node>& nodes, std::vector<DisplayItem>& items, Orders& orders) {
+    const auto add = [&](const Node& node) {
+        node.item.visual ? items.push_back(node.item) : Flatten(node.members, items, orders);
     };
     // Most often they are in order already: a scene of equals, or one that sorted alike in the last frame.
     if (std::is_sorted(nodes.begin(), nodes.end(), DrawnBefore)) {
         for (const Node& node : nodes) add(node);
         return;
     }
-    std::vector<const Node*> order;
-    order.reserve(nodes.size());
-    for (const Node& node : nodes) order.push_back(&node);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Node* a, const Node* b) { return DrawnBefore(*a, *b); });
-    for (const Node* node : order) add(*node);
+    const std::size_t mine = orders.next++;
+    if (mine == orders.sorted.size()) orders.sorted.emplace_back();
+    if (std::vector<std::uint32_t>& order = orders.sorted[mine]; !SortsStably(order, nodes)) {
+        order.resize(nodes.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return DrawnBefore(nodes[a], nodes[b]); });
+    }
+    // By index, since the lists within may sort and add orders of their own.
+    for (std::size_t i = 0; i < nodes.size(); ++i) add(nodes[orders.sorted[mine][i]]);
 }
 
 SortingGroup* GroupOf(const GameObject& object) {
@@ -64,7 +87,9 @@ public:
 
         std::vector<DisplayItem> items;
         items.reserve(expected);
-        Flatten(topLevel_, items);
+        static Orders orders;
+        orders.next = 0;
+        Flatten(topLevel_, items, orders);
         return items;
     }
 

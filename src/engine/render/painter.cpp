@@ -288,6 +288,8 @@ bool JoinWell(const Rect& a, const Rect& b) {
 
 /// Adds `rect` to disjoint `rects`, joined with whatever it joins well, and what it grew to joins in turn.
 void Absorb(std::vector<Rect>& rects, Rect rect) {
+    // Most often one part of a figure within what its other parts made: nothing grows.
+    if (std::any_of(rects.begin(), rects.end(), [&](const Rect& each) { return Covers(each, rect); })) return;
     for (std::size_t i = 0; i < rects.size();) {
         if (!JoinWell(rects[i], rect)) {
             ++i;
