@@ -1023,7 +1023,15 @@ void Painter::State::CountAlike() {
     const auto matches = MatchInOrder(asked, lastAsked, SameAsked, HashAsked, [](const Op&) { return true; });
     for (std::size_t i = 0; i < asked.ops.size(); ++i) {
         Op& op = asked.ops[i];
-        if (matches[i] < 0) continue;
+        if (matches[i] < 0) {
+            // A moving part of a figure most often stands where it stood in the list, and its raster does
+            // for it again if its look is the same.
+            if (i < lastAsked.ops.size() && lastAsked.ops[i].picture == op.picture) {
+                op.raster = lastAsked.ops[i].raster;
+                op.rasterGeneration = lastAsked.ops[i].rasterGeneration;
+            }
+            continue;
+        }
         const Op& before = lastAsked.ops[matches[i]];
         op.framesAlike = before.framesAlike + 1;
         op.raster = before.raster;
