@@ -841,30 +841,42 @@ std::vector<int> MatchInOrder(const Frame& now, const Frame& before, Same same, 
     };
     const int bits = std::bit_width(2 * before.ops.size());
     const std::size_t mask = (std::size_t{1} << bits) - 1;
-    std::vector<Slot> slots(mask + 1);
+    std::vector<Slot> slots;
     const auto slotOf = [&](std::size_t wanted) -> Slot& {
         std::size_t at = bits == 0 ? 0 : (wanted * 0x9e3779b97f4a7c15ULL) >> (64 - bits);
         while (slots[at].used && slots[at].hash != wanted) at = (at + 1) & mask;
         return slots[at];
     };
-    std::vector<int> later(before.ops.size(), -1);
-    for (std::size_t i = 0; i < before.ops.size(); ++i) {
-        if (!counts(before.ops[i])) continue;
-        const std::size_t wanted = hash(before.ops[i]);
-        Slot& slot = slotOf(wanted);
-        if (slot.used) {
-            later[slot.last] = static_cast<int>(i);
-        } else {
-            slot = {wanted, static_cast<int>(i), -1, true};
+    std::vector<int> later;
+    const auto makeTable = [&] {
+        slots.resize(mask + 1);
+        later.resize(before.ops.size(), -1);
+        for (std::size_t i = 0; i < before.ops.size(); ++i) {
+            if (!counts(before.ops[i])) continue;
+            const std::size_t wanted = hash(before.ops[i]);
+            Slot& slot = slotOf(wanted);
+            if (slot.used) {
+                later[slot.last] = static_cast<int>(i);
+            } else {
+                slot = {wanted, static_cast<int>(i), -1, true};
+            }
+            slot.last = static_cast<int>(i);
         }
-        slot.last = static_cast<int>(i);
-    }
+    };
 
     std::vector<int> matches(now.ops.size(), -1);
     int next = 0;
     for (std::size_t i = 0; i < now.ops.size(); ++i) {
         const Op& op = now.ops[i];
         if (!counts(op)) continue;
+        // Most often the op after the last match, which is the first that could match: no table is needed.
+        const auto upNext = static_cast<std::size_t>(next);
+        if (upNext < before.ops.size() && counts(before.ops[upNext]) &&
+            same(now, op, before, before.ops[upNext])) {
+            matches[i] = next++;
+            continue;
+        }
+        if (slots.empty()) makeTable();
         Slot& slot = slotOf(hash(op));
         if (!slot.used) continue;
         // What lies before the last match can match no more, since matches keep their order.
