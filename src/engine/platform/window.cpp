@@ -14,6 +14,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/own_locale.h"
 #include "engine/base/quiet_errors.h"
 #include "engine/base/sdl_library.h"
 #include "engine/input/input.h"
@@ -93,6 +94,7 @@ public:
     Window(Engine& engine, const WindowSettings& settings) : engine_(engine) {
         // Opening the display and the window takes about as long as the first frame, so the two are made side
         // by side. SDL starts its parts one at a time, so the sound card opens after the window.
+        const OwnLocale ownLocale;
         std::promise<void> windowOpened;
         Mixer::Current().OpenInBackground(windowOpened.get_future().share());
         auto opening = std::async(std::launch::async, [&windowOpened, &settings] {

@@ -6,6 +6,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "engine/base/own_locale.h"
 #include "engine/base/utf8.h"
 #include "engine/render/picture.h"
 
@@ -107,10 +108,11 @@ std::string Abridged(std::string_view text, std::size_t characters) {
 }
 
 void PrepareFonts() {
-    // Pango takes its language from the locale once. The display, opening on a thread, sets the locale of
-    // the whole process for a moment.
+    // Pango takes its language from the locale once, here, before the display, opening on a thread, sets the
+    // locale of the whole process for a moment.
     static_cast<void>(pango_language_get_default());
     static const std::future<void> prepared = std::async(std::launch::async, [families = FontFamilies()] {
+        const OwnLocale ownLocale;
         // A font map of its own, since Pango's are each for one thread; what it reads is shared by all.
         const Owned<PangoFontMap> map(pango_cairo_font_map_new());
         const Owned<PangoContext> context(pango_font_map_create_context(map.get()));
