@@ -22,6 +22,13 @@ Sprite Halves() {
         R"(<rect width="100" height="100" fill="#f00"/><rect x="50" width="50" height="100" fill="#00f"/></svg>)");
 }
 
+/// A picture of one colour, a different one for each `colour`, so that none shares another's pixels.
+Sprite OneColour(std::uint32_t colour) {
+    return Sprite::FromSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                       R"(<rect width="100" height="100" fill="#{:06x}"/></svg>)",
+                                       colour));
+}
+
 /// The first pixel at which a channel differs by more than `levels`, or -1.
 std::ptrdiff_t FirstApart(const Screenshot& a, const Screenshot& b, int levels = 2) {
     const auto apart = [levels](std::uint32_t x, std::uint32_t y) {
@@ -490,10 +497,7 @@ TEST_F(RenderTest, KeepsPicturesAsPixelsOnlyAsFarAsItsBudgetGoes) {
     shown.Object().transform.scale = Vec2(9.6f);  // 960 pixels square, 3.5 MiB as pixels
     std::vector<Sprite> pictures;
     for (int each = 0; each < 40; ++each) {
-        shown.sprite = pictures.emplace_back(
-            Sprite::FromSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-                                        R"(<rect width="100" height="100" fill="#{:06x}"/></svg>)",
-                                        each)));
+        shown.sprite = pictures.emplace_back(OneColour(each));
         engine.TakeScreenshot();
     }
     const double mib = static_cast<double>(engine.CachedPictureBytes()) / (1 << 20);
@@ -514,10 +518,7 @@ TEST_F(RenderTest, AStillSpriteIsDrawnRightAfterScreenshotsHaveDroppedItsPicture
     large.Object().transform.scale = Vec2(9.6f);  // 3.5 MiB as pixels: sixteen go past the budget
     std::vector<Sprite> pictures;
     for (int each = 0; each < 16; ++each) {
-        large.sprite = pictures.emplace_back(
-            Sprite::FromSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-                                        R"(<rect width="100" height="100" fill="#{:06x}"/></svg>)",
-                                        each)));
+        large.sprite = pictures.emplace_back(OneColour(each));
         engine.TakeScreenshot();
     }
     large.Object().SetActive(false);
