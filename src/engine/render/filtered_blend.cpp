@@ -144,20 +144,83 @@ __attribute__((target("avx2"))) inline __m256i Times(__m256i channels, __m256i b
 }
 
 __attribute__((target("avx2"))) inline __m256i Through(__m256i source, __m256i under) {
-    const __m256i alphas = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xff), 0xff);
+    const __m256i alphas =
+        _mm256_shuffle_epi8(source, _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,
+                                                     6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
     return Times(under, _mm256_sub_epi16(_mm256_set1_epi16(255), alphas));
 }
 
-/// Blends the pixels of `run`, the first four of each eight in the low halves of the registers.
-__attribute__((target("avx2"))) void BlendEightAtOnce(const Run& run) {
+/// Blends eight pixels of `run` from `out` on, whose points in the source are `xs`, `ys`; or, `kFew`, only
+/// the first `count` of them. The first four are in the low halves of the registers.
+template <bool kFew>
+__attribute__((target("avx2"))) inline void BlendEight(const Run& run, std::uint32_t* out, __m256i xs,
+                                                       __m256i ys, int count) {
     const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000));
+    // An offset in the source is a column and a line in 16 bits each, weighed by one and by the row's length.
+    __m256i at = _mm256_madd_epi16(
+        _mm256_or_si256(_mm256_srli_epi32(xs, 16), _mm256_and_si256(ys, _mm256_set1_epi32(-65536))),
+        _mm256_set1_epi32(1 | static_cast<int>(run.pixelsPerRow) << 16));
+    // Past the last of a run, the first one's neighbours are read and nothing is written.
+    const __m256i taken =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    if (kFew) at = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(at, zero), at, taken);
+    alignas(32) std::int32_t offsets[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), at);
+    const auto neighbours = [&](int i) {
+        const std::uint32_t* from = run.source + offsets[i];
+        return _mm_castps_si128(
+            _mm_loadh_pi(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(from))),
+                         reinterpret_cast<const __m64*>(from + run.pixelsPerRow)));
+    };
+    __m256i near[4];
+    for (int i = 0; i < 4; ++i)
+        near[i] = _mm256_inserti128_si256(_mm256_castsi128_si256(neighbours(i)), neighbours(i + 4), 1);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(near[0], near[1]), _mm256_or_si256(near[2], near[3]));
+    if (_mm256_testz_si256(any, any)) return;
     const __m256i fraction = _mm256_set1_epi32(0x7f);
     const __m256i whole = _mm256_set1_epi32(128);
+    const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(xs, 16 - kWeightBits), fraction);
+    const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(ys, 16 - kWeightBits), fraction);
+    const __m256i across = _mm256_or_si256(_mm256_sub_epi32(whole, fx), _mm256_slli_epi32(fx, 16));
+    const __m256i downOnce = _mm256_or_si256(_mm256_sub_epi32(whole, fy), _mm256_slli_epi32(fy, 8));
+    const __m256i down = _mm256_or_si256(downOnce, _mm256_slli_epi32(downOnce, 16));
     const __m256i bias = _mm256_set1_epi16(128);
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000));
-    const __m256i lines = _mm256_set1_epi32(static_cast<int>(0xffff0000));
-    const __m256i mask = _mm256_set1_epi16(static_cast<short>(run.mask));
-    const bool faded = run.mask < 255;
+    __m256i first = _mm256_add_epi16(_mm256_packs_epi32(FilteredLess128<0>(near[0], down, across),
+                                                        FilteredLess128<1>(near[1], down, across)),
+                                     bias);
+    __m256i second = _mm256_add_epi16(_mm256_packs_epi32(FilteredLess128<2>(near[2], down, across),
+                                                         FilteredLess128<3>(near[3], down, across)),
+                                      bias);
+    if (run.mask < 255) {
+        const __m256i mask = _mm256_set1_epi16(static_cast<short>(run.mask));
+        first = Times(first, mask);
+        second = Times(second, mask);
+    }
+    const __m256i was = kFew ? _mm256_maskload_epi32(reinterpret_cast<const int*>(out), taken)
+                             : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+    const __m256i under = _mm256_or_si256(was, opaque);
+    const __m256i shown = _mm256_packus_epi16(Through(first, _mm256_unpacklo_epi8(under, zero)),
+                                              Through(second, _mm256_unpackhi_epi8(under, zero)));
+    __m256i blended = _mm256_adds_epu8(shown, _mm256_packus_epi16(first, second));
+    // Over an opaque pixel, no neighbour that shows leaves it as it was; over any other, it is left alone.
+    if (!_mm256_testc_si256(was, opaque)) {
+        const __m256i low =
+            _mm256_or_si256(_mm256_unpacklo_epi32(near[0], near[1]), _mm256_unpackhi_epi32(near[0], near[1]));
+        const __m256i high =
+            _mm256_or_si256(_mm256_unpacklo_epi32(near[2], near[3]), _mm256_unpackhi_epi32(near[2], near[3]));
+        const __m256i clear = _mm256_cmpeq_epi32(
+            _mm256_or_si256(_mm256_unpacklo_epi64(low, high), _mm256_unpackhi_epi64(low, high)), zero);
+        blended = _mm256_blendv_epi8(blended, was, clear);
+    }
+    if (kFew) {
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(out), taken, blended);
+    } else {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), blended);
+    }
+}
+
+__attribute__((target("avx2"))) void BlendEightAtOnce(const Run& run) {
     const __m256i eighths = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i xs = _mm256_add_epi32(_mm256_set1_epi32(run.sx),
                                   _mm256_mullo_epi32(eighths, _mm256_set1_epi32(run.stepX)));
@@ -165,70 +228,13 @@ __attribute__((target("avx2"))) void BlendEightAtOnce(const Run& run) {
                                   _mm256_mullo_epi32(eighths, _mm256_set1_epi32(run.stepY)));
     const __m256i xs8 = _mm256_set1_epi32(static_cast<int>(8 * static_cast<std::uint32_t>(run.stepX)));
     const __m256i ys8 = _mm256_set1_epi32(static_cast<int>(8 * static_cast<std::uint32_t>(run.stepY)));
-    // An offset in the source is a column and a line in 16 bits each, weighed by one and by the row's length.
-    const __m256i toOffset = _mm256_set1_epi32(1 | static_cast<int>(run.pixelsPerRow) << 16);
-    const std::uint32_t* const source = run.source;
-    const std::ptrdiff_t rowStep = run.pixelsPerRow;
-    std::uint32_t* const target = run.target;
-    const int count = run.count;
-    for (int done = 0; done < count; done += 8) {
-        // The last few of a run are read where the first of them is, and left as they are.
-        const bool few = count - done < 8;
-        const __m256i taken = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - done), eighths);
-        __m256i at = _mm256_madd_epi16(
-            _mm256_or_si256(_mm256_srli_epi32(xs, 16), _mm256_and_si256(ys, lines)), toOffset);
-        if (few) at = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(at, zero), at, taken);
-        alignas(32) std::int32_t offsets[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), at);
-        const auto neighbours = [&](int i) {
-            const std::uint32_t* at = source + offsets[i];
-            return _mm_castps_si128(
-                _mm_loadh_pi(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))),
-                             reinterpret_cast<const __m64*>(at + rowStep)));
-        };
-        __m256i near[4];
-        for (int i = 0; i < 4; ++i)
-            near[i] = _mm256_inserti128_si256(_mm256_castsi128_si256(neighbours(i)), neighbours(i + 4), 1);
-        const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(xs, 16 - kWeightBits), fraction);
-        const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(ys, 16 - kWeightBits), fraction);
+    int done = 0;
+    for (; done + 8 <= run.count; done += 8) {
+        BlendEight<false>(run, run.target + done, xs, ys, 8);
         xs = _mm256_add_epi32(xs, xs8);
         ys = _mm256_add_epi32(ys, ys8);
-        const __m256i low =
-            _mm256_or_si256(_mm256_unpacklo_epi32(near[0], near[1]), _mm256_unpackhi_epi32(near[0], near[1]));
-        const __m256i high =
-            _mm256_or_si256(_mm256_unpacklo_epi32(near[2], near[3]), _mm256_unpackhi_epi32(near[2], near[3]));
-        const __m256i clear = _mm256_or_si256(
-            _mm256_cmpeq_epi32(
-                _mm256_or_si256(_mm256_unpacklo_epi64(low, high), _mm256_unpackhi_epi64(low, high)), zero),
-            _mm256_xor_si256(taken, _mm256_set1_epi32(-1)));
-        if (_mm256_movemask_epi8(clear) == -1) continue;
-        const __m256i across = _mm256_or_si256(_mm256_sub_epi32(whole, fx), _mm256_slli_epi32(fx, 16));
-        const __m256i downOnce = _mm256_or_si256(_mm256_sub_epi32(whole, fy), _mm256_slli_epi32(fy, 8));
-        const __m256i down = _mm256_or_si256(downOnce, _mm256_slli_epi32(downOnce, 16));
-        __m256i first = _mm256_add_epi16(_mm256_packs_epi32(FilteredLess128<0>(near[0], down, across),
-                                                            FilteredLess128<1>(near[1], down, across)),
-                                         bias);
-        __m256i second = _mm256_add_epi16(_mm256_packs_epi32(FilteredLess128<2>(near[2], down, across),
-                                                             FilteredLess128<3>(near[3], down, across)),
-                                          bias);
-        if (faded) {
-            first = Times(first, mask);
-            second = Times(second, mask);
-        }
-        std::uint32_t* out = target + done;
-        const __m256i was = few ? _mm256_maskload_epi32(reinterpret_cast<const int*>(out), taken)
-                                : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
-        const __m256i under = _mm256_or_si256(was, opaque);
-        const __m256i shown = _mm256_packus_epi16(Through(first, _mm256_unpacklo_epi8(under, zero)),
-                                                  Through(second, _mm256_unpackhi_epi8(under, zero)));
-        const __m256i blended = _mm256_adds_epu8(shown, _mm256_packus_epi16(first, second));
-        const __m256i shows = _mm256_blendv_epi8(blended, was, clear);
-        if (few) {
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(out), taken, shows);
-        } else {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), shows);
-        }
     }
+    if (done < run.count) BlendEight<true>(run, run.target + done, xs, ys, run.count - done);
 }
 
 bool EightAtOnce() {
