@@ -167,8 +167,10 @@ __attribute__((target("avx2"))) inline void BlendEight(const Run& run, std::uint
     if (kFew) at = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(at, zero), at, taken);
     alignas(32) std::int32_t offsets[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), at);
+    // Read back from memory one at a time, which costs less than taking each out of the register.
+    const volatile std::int32_t* const stored = offsets;
     const auto neighbours = [&](int i) {
-        const std::uint32_t* from = run.source + offsets[i];
+        const std::uint32_t* from = run.source + stored[i];
         return _mm_castps_si128(
             _mm_loadh_pi(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(from))),
                          reinterpret_cast<const __m64*>(from + run.pixelsPerRow)));
@@ -220,7 +222,9 @@ __attribute__((target("avx2"))) inline void BlendEight(const Run& run, std::uint
     }
 }
 
-__attribute__((target("avx2"))) void BlendEightAtOnce(const Run& run) {
+__attribute__((target("avx2"))) void BlendEightAtOnce(const Run& given) {
+    // A copy, which what is written cannot change, so that nothing of it is read again.
+    const Run run = given;
     const __m256i eighths = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i xs = _mm256_add_epi32(_mm256_set1_epi32(run.sx),
                                   _mm256_mullo_epi32(eighths, _mm256_set1_epi32(run.stepX)));
@@ -252,8 +256,8 @@ public:
 
     /// Narrows [`first`, `last`) to the steps `k` at which `lo <= start + k * step <= hi`, which along a row
     /// are one run.
-    void Narrow(std::int64_t start, std::int64_t lo, std::int64_t hi, std::int64_t& first,
-                std::int64_t& last) const {
+    [[gnu::always_inline]] void Narrow(std::int64_t start, std::int64_t lo, std::int64_t hi,
+                                       std::int64_t& first, std::int64_t& last) const {
         if (step_ == 0) {
             if (start < lo || start > hi) last = first;
             return;
