@@ -19,10 +19,10 @@ namespace {
 constexpr double kFixedOne = 65536;
 constexpr int kWeightBits = 7;
 
-/// Rounded half away from zero, as `lround` does; exactly, since a float in sixteenths of a sixteenth and a
-/// half fit in a double.
+/// Rounded half away from zero, as `lround` does, without its call: a float in sixteenths of a sixteenth and
+/// a half fit in a double exactly. Whatever lies that far out is past the screen.
 std::int32_t Fixed(double value) {
-    const double scaled = value * kFixedOne;
+    const double scaled = std::clamp(value * kFixedOne, -0x1p62, 0x1p62);
     return static_cast<std::int32_t>(static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5));
 }
 
@@ -355,8 +355,10 @@ void BlendFiltered(const PixelRows& source, const PixelRows& target, const Affin
         // Filtered about the centre of each pixel, and so about half a pixel before the point in the source,
         // which is a pixel into the bordered one.
         const Vec2 start = m * Vec2{static_cast<float>(left) + 0.5f, static_cast<float>(y) + 0.5f};
-        const std::int32_t sx = Fixed(start.x) + (1 << 15);
-        const std::int32_t sy = Fixed(start.y) + (1 << 15);
+        const std::int32_t sx =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(Fixed(start.x)) + (1 << 15));
+        const std::int32_t sy =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(Fixed(start.y)) + (1 << 15));
         std::int64_t first = 0;
         std::int64_t last = right - left;
         across.Narrow(sx, 0, lastColumn, first, last);
