@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 #include <emmintrin.h>
+#include <pixman.h>
 
 #include "engine/render/filtered_blend.h"
 #include "frame_times.h"
@@ -286,10 +287,54 @@ void FilteredBlendOverBefore(benchmark::State& state) {
     state.counters["ratio"] = Median(ratios);
 }
 
+/// The same parts composited by pixman, turned and filtered by it.
+void FilteredBlendWithPixman(benchmark::State& state) {
+    std::vector<Part> parts = Parts(state.range(0));
+    std::vector<std::uint32_t> screen(std::size_t{540} * 960, 0xff4a8c3f);
+    pixman_image_t* target = pixman_image_create_bits(PIXMAN_x8r8g8b8, 540, 960, screen.data(), 540 * 4);
+    std::vector<std::vector<std::uint32_t>> pixels;
+    std::vector<pixman_image_t*> sources;
+    std::vector<pixman_image_t*> masks;
+    double asked = 0;
+    for (const Part& part : parts) {
+        pixels.push_back(Limb(part.width, part.height));
+        pixman_image_t* source = pixman_image_create_bits(PIXMAN_a8r8g8b8, part.width, part.height,
+                                                          pixels.back().data(), part.width * 4);
+        const Affine& m = part.toSource;
+        const pixman_transform_t turned{{{pixman_double_to_fixed(m.x.x), pixman_double_to_fixed(m.y.x),
+                                          pixman_double_to_fixed(m.origin.x)},
+                                         {pixman_double_to_fixed(m.x.y), pixman_double_to_fixed(m.y.y),
+                                          pixman_double_to_fixed(m.origin.y)},
+                                         {0, 0, pixman_fixed_1}}};
+        pixman_image_set_transform(source, &turned);
+        pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        sources.push_back(source);
+        const pixman_color_t faded{0, 0, 0, static_cast<std::uint16_t>(std::lround(part.alpha * 65535))};
+        masks.push_back(part.alpha < 1 ? pixman_image_create_solid_fill(&faded) : nullptr);
+        asked += part.area.Size().x * part.area.Size().y;
+    }
+    for ([[maybe_unused]] auto frame : state) {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect& area = parts[i].area;
+            const auto x = static_cast<int>(area.min.x);
+            const auto y = static_cast<int>(area.min.y);
+            pixman_image_composite32(PIXMAN_OP_OVER, sources[i], masks[i], target, x, y, 0, 0, x, y,
+                                     static_cast<int>(area.Size().x), static_cast<int>(area.Size().y));
+        }
+    }
+    state.counters["per_px"] = benchmark::Counter(
+        asked, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    for (pixman_image_t* image : sources) pixman_image_unref(image);
+    for (pixman_image_t* image : masks)
+        if (image) pixman_image_unref(image);
+    pixman_image_unref(target);
+}
+
 // 0: the home screen's frame; 1: turned further.
 BENCHMARK(FilteredBlend<engine::BlendFiltered>)->Name("FilteredBlend")->Arg(0)->Arg(1);
 BENCHMARK(FilteredBlend<before::BlendFiltered>)->Name("FilteredBlendBefore")->Arg(0)->Arg(1);
 BENCHMARK(FilteredBlendOverBefore)->Arg(0)->Arg(1);
+BENCHMARK(FilteredBlendWithPixman)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace pellamora
