@@ -138,11 +138,13 @@ __attribute__((target("avx2"))) inline __m256i FilteredLess128(__m256i neighbour
                              2 * kWeightBits);
 }
 
+/// Each channel times `by` of 255, rounded as the compositor rounds.
 __attribute__((target("avx2"))) inline __m256i Times(__m256i channels, __m256i by) {
     const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(channels, by), _mm256_set1_epi16(0x80));
     return _mm256_mulhi_epu16(product, _mm256_set1_epi16(0x101));
 }
 
+/// What shows of `under` through `source`, four pixels' channels in 16 bits each.
 __attribute__((target("avx2"))) inline __m256i Through(__m256i source, __m256i under) {
     const __m256i alphas =
         _mm256_shuffle_epi8(source, _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,
@@ -205,7 +207,8 @@ __attribute__((target("avx2"))) inline void BlendEight(const Run& run, std::uint
     const __m256i shown = _mm256_packus_epi16(Through(first, _mm256_unpacklo_epi8(under, zero)),
                                               Through(second, _mm256_unpackhi_epi8(under, zero)));
     __m256i blended = _mm256_adds_epu8(shown, _mm256_packus_epi16(first, second));
-    // Over an opaque pixel, no neighbour that shows leaves it as it was; over any other, it is left alone.
+    // Where no neighbour shows, a pixel stays as it was: the blend does that to an opaque one, but would make
+    // any other's alpha whole.
     if (!_mm256_testc_si256(was, opaque)) {
         const __m256i low =
             _mm256_or_si256(_mm256_unpacklo_epi32(near[0], near[1]), _mm256_unpackhi_epi32(near[0], near[1]));
@@ -222,6 +225,7 @@ __attribute__((target("avx2"))) inline void BlendEight(const Run& run, std::uint
     }
 }
 
+/// Blends the pixels of `run`, eight a step.
 __attribute__((target("avx2"))) void BlendEightAtOnce(const Run& given) {
     // A copy, which what is written cannot change, so that nothing of it is read again.
     const Run run = given;
