@@ -492,6 +492,141 @@ TEST(FilteredBlendTest, BlendsATurnedPictureFilteredAsWrittenOutPlainly) {
     }
 }
 
+/// The compositor's way, a pixel at a time: the point steps along each row in sixteenths of a sixteenth from
+/// where the row starts, each filter weight keeps seven bits, and each product is rounded to 255ths.
+void BlendFilteredInSteps(const PixelRows& source, const PixelRows& target, const Affine& toSource,
+                          const Rect& area, float alpha) {
+    const auto fixed = [](float value) { return static_cast<std::int32_t>(std::lround(value * 65536.0)); };
+    const auto times = [](int a, int b) {
+        const int product = a * b + 128;
+        return (product + (product >> 8)) >> 8;
+    };
+    const auto texel = [&](int x, int y, int shift) -> int {
+        const bool inside = x >= 0 && y >= 0 && x < source.width && y < source.height;
+        return inside ? static_cast<int>(source.pixels[y * source.pixelsPerRow + x] >> shift & 0xff) : 0;
+    };
+    const int mask = static_cast<int>(std::lround(alpha * 65535.0f)) >> 8;
+    const Rect within = area.Intersection({{}, {target.width, target.height}});
+    const auto left = static_cast<int>(within.min.x);
+    for (auto y = static_cast<int>(within.min.y); y < static_cast<int>(within.max.y); ++y) {
+        const Vec2 start = toSource * Vec2{left + 0.5f, y + 0.5f};
+        for (int x = left; x < static_cast<int>(within.max.x); ++x) {
+            const std::int32_t sx = fixed(start.x) - 32768 + (x - left) * fixed(toSource.x.x);
+            const std::int32_t sy = fixed(start.y) - 32768 + (x - left) * fixed(toSource.x.y);
+            const int column = sx >> 16;
+            const int line = sy >> 16;
+            const int fx = sx >> 9 & 0x7f;
+            const int fy = sy >> 9 & 0x7f;
+            int channels[4];
+            int any = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int shift = 8 * i;
+                const int tl = texel(column, line, shift), tr = texel(column + 1, line, shift);
+                const int bl = texel(column, line + 1, shift), br = texel(column + 1, line + 1, shift);
+                any |= tl | tr | bl | br;
+                const int sum = (tl * (128 - fx) + tr * fx) * (128 - fy) + (bl * (128 - fx) + br * fx) * fy;
+                channels[i] = mask < 255 ? times(sum >> 14, mask) : sum >> 14;
+            }
+            std::uint32_t& pixel = target.pixels[y * target.pixelsPerRow + x];
+            if (any == 0) continue;  // nothing of the source here: the pixel is left as it was
+            std::uint32_t blended = 0xff000000;
+            for (int i = 0; i < 3; ++i) {
+                const int under = times(static_cast<int>(pixel >> (8 * i) & 0xff), 255 - channels[3]);
+                blended |= static_cast<std::uint32_t>(std::min(255, under + channels[i])) << (8 * i);
+            }
+            pixel = blended;
+        }
+    }
+}
+
+TEST(FilteredBlendTest, BlendsBitForBitAsTheCompositorSteps) {
+    // Coverage that falls from the top down, with clear stripes and a clear margin: runs of pixels where
+    // nothing shows lie beside and among those that show.
+    const auto picture = [](int width, int height) {
+        std::vector<std::uint32_t> pixels(std::size_t{1} * width * height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool clear = x % 23 < 5 || y % 17 == 3 || x >= width - 3;
+                const std::uint32_t a = clear ? 0 : 255 - 200 * y / height;
+                pixels[y * width + x] = a << 24 | (a * x / width) << 16 | (a * (y % 7) / 7) << 8 | a / 3;
+            }
+        }
+        return pixels;
+    };
+    const std::vector<std::uint32_t> tall = picture(61, 47);
+    const std::vector<std::uint32_t> line{0xff802040, 0x80402010};
+    // Wider than the eight-pixel step takes.
+    const std::vector<std::uint32_t> wide = picture(32800, 3);
+    struct Case {
+        const char* name;
+        PixelRows source;
+        Affine toScreen;
+        float alpha;
+        Rect area;
+    };
+    const PixelRows tallRows{const_cast<std::uint32_t*>(tall.data()), 61, 47, 61};
+    const auto placed = [](Vec2 at, float degrees, Vec2 scale, Vec2 size) {
+        return Affine::Placement(at, degrees, scale) * Affine::Translation(-size / 2.0f);
+    };
+    const Case cases[] = {
+        {"turned", tallRows, placed({60.3f, 58.7f}, 17, {1, 1}, {61, 47}), 1, {{0, 0}, {120, 120}}},
+        {"faded", tallRows, placed({61.5f, 60.2f}, -33, {1, 1}, {61, 47}), 0.6f, {{0, 0}, {120, 120}}},
+        {"nearly upright, stretched",
+         tallRows,
+         placed({59.9f, 60.4f}, 0.3f, {1.02f, 0.97f}, {61, 47}),
+         1,
+         {{0, 0}, {120, 120}}},
+        {"mirrored, scaled",
+         tallRows,
+         placed({57.1f, 62.8f}, 148, {-0.7f, 1.6f}, {61, 47}),
+         0.8f,
+         {{0, 0}, {120, 120}}},
+        {"quarter turn and a bit",
+         tallRows,
+         placed({60.6f, 59.4f}, 90.2f, {1, -1}, {61, 47}),
+         1,
+         {{0, 0}, {120, 120}}},
+        {"beyond the screen",
+         tallRows,
+         placed({8.4f, 110.2f}, 24, {2.1f, 2.1f}, {61, 47}),
+         1,
+         {{-60, 40}, {200, 190}}},
+        {"part of the area",
+         tallRows,
+         placed({60.3f, 58.7f}, 41, {1.3f, 1.3f}, {61, 47}),
+         0.5f,
+         {{33.6f, 20.2f}, {79.8f, 101.5f}}},
+        {"two pixels",
+         {const_cast<std::uint32_t*>(line.data()), 2, 1, 2},
+         placed({60, 60}, 10, {9, 9}, {2, 1}),
+         1,
+         {{0, 0}, {120, 120}}},
+        {"wide",
+         {const_cast<std::uint32_t*>(wide.data()), 32800, 3, 32800},
+         placed({60, 60}, 7, {1, 30}, {32800, 3}),
+         1,
+         {{0, 0}, {120, 120}}},
+    };
+    for (const Case& each : cases) {
+        // Opaque, but for some pixels of no alpha, which stay so where nothing shows.
+        Screenshot ours({120, 120});
+        for (std::size_t i = 0; i < ours.pixels.size(); ++i)
+            ours.pixels[i] = (i / 7 % 3 ? 0x30a050 : 0xf0e0d0) | (i % 11 ? 0xff000000 : 0);
+        const Screenshot ground = ours;
+        Screenshot inSteps = ours;
+        const Affine toSource = each.toScreen.Inverse();
+        BlendFiltered(each.source, {ours.pixels.data(), 120, 120, 120}, toSource, each.area, each.alpha);
+        BlendFilteredInSteps(each.source, {inSteps.pixels.data(), 120, 120, 120}, toSource, each.area,
+                             each.alpha);
+        EXPECT_EQ(FirstApart(ours, inSteps, 0), -1) << each.name;
+        EXPECT_EQ(ours.pixels, inSteps.pixels) << each.name;
+        // Enough of it shows for a fault to show.
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < ours.pixels.size(); ++i) changed += ours.pixels[i] != ground.pixels[i];
+        EXPECT_GT(changed, 200U) << each.name;
+    }
+}
+
 TEST_F(RenderTest, KeepsPicturesAsPixelsOnlyAsFarAsItsBudgetGoes) {
     auto& shown = NewObject().Add<SpriteRenderer>();
     shown.Object().transform.scale = Vec2(9.6f);  // 960 pixels square, 3.5 MiB as pixels

@@ -14,6 +14,19 @@ namespace pellamora {
 inline constexpr float kFrameSeconds = 1.0f / 60;
 inline const engine::Vec2 kScreen{540, 960};
 
+/// Processor time of this thread, in milliseconds.
+inline double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+inline double Median(std::vector<double>& values) {
+    if (values.empty()) return 0.0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 /// Runs and draws frames, and keeps how long each took. That is processor time, so that a busy machine does
 /// not count against a frame.
 class FrameTimes {

@@ -153,13 +153,6 @@ void SpritesWithPixman(benchmark::State& state) {
     state.counters["covered_px"] = sprites.Covered();
 }
 
-/// Processor time of this thread, in milliseconds.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 /// The engine and pixman in turn, a frame each, so that a busy machine weighs on both alike: the ratio of
 /// their times is steadier than that of two benchmarks run one after the other.
 void SpritesEngineOverPixman(benchmark::State& state) {
@@ -178,14 +171,9 @@ void SpritesEngineOverPixman(benchmark::State& state) {
         pixmanMs.push_back(end - between);
         if (end > between) ratios.push_back((between - start) / (end - between));
     }
-    const auto median = [](std::vector<double>& values) {
-        if (values.empty()) return 0.0;
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
-    };
-    state.counters["engine_ms"] = median(engineMs);
-    state.counters["pixman_ms"] = median(pixmanMs);
-    state.counters["ratio"] = median(ratios);
+    state.counters["engine_ms"] = Median(engineMs);
+    state.counters["pixman_ms"] = Median(pixmanMs);
+    state.counters["ratio"] = Median(ratios);
 }
 
 void SpritesWithSdlRle(benchmark::State& state) {
