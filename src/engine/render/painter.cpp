@@ -463,6 +463,21 @@ private:
     int clipState_ = -1;
 };
 
+/// How the rasters kept for one source have served, since the counts were last halved.
+struct SourceUses {
+    /// Rasters made for a source before it must show that they are drawn again.
+    static constexpr int kMadeOnTrial = 4;
+
+    int made = 0;
+    /// Draws of its kept rasters in frames after the one each was made in.
+    int drawnAgain = 0;
+    /// Rasters kept for it now.
+    int kept = 0;
+    /// Making and then copying a raster costs more than filtering as it is drawn, but a copy drawn again
+    /// costs much less.
+    bool Worth() const { return made < kMadeOnTrial || drawnAgain >= 2 * made; }
+};
+
 /// A raster filtered once onto pixels of its own, which lie as the screen's do, so that drawing it is a copy.
 struct KeptRaster {
     Surface pixels;
@@ -473,6 +488,8 @@ struct KeptRaster {
     Vec2 size;
     std::int64_t madeInFrame = 0;
     std::int64_t usedInFrame = 0;
+    /// Of its source, held here so that a draw counts without a search.
+    SourceUses* uses = nullptr;
     std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
 };
 
@@ -518,15 +535,17 @@ public:
             const bool seenBefore = !isNew && seen->second < frame_;
             seen->second = frame_;
             if (!mayMake || !seenBefore) return std::nullopt;
-            Uses& uses = uses_[key.raster];
+            SourceUses& uses = uses_[key.raster];
             if (!uses.Worth()) return std::nullopt;
             ++uses.made;
+            ++uses.kept;
             KeptRaster made = make();
             made.madeInFrame = frame_;
+            made.uses = &uses;
             bytes_ += made.Bytes();
             found = kept_.emplace(key, std::move(made)).first;
         } else if (found->second.madeInFrame < frame_) {
-            ++uses_[key.raster].drawnAgain;
+            ++found->second.uses->drawnAgain;
         }
         KeptRaster& kept = found->second;
         kept.usedInFrame = frame_;
@@ -540,10 +559,11 @@ public:
                       [this](const auto& each) { return each.second < frame_ - kFramesBetweenSweeps; });
         // What was counted long ago counts for less.
         for (auto each = uses_.begin(); each != uses_.end();) {
-            Uses& uses = each->second;
+            SourceUses& uses = each->second;
             uses.made /= 2;
             uses.drawnAgain /= 2;
-            each = uses.made == 0 && uses.drawnAgain == 0 ? uses_.erase(each) : std::next(each);
+            const bool spent = uses.made == 0 && uses.drawnAgain == 0 && uses.kept == 0;
+            each = spent ? uses_.erase(each) : std::next(each);
         }
         if (bytes_ <= budget) return;
         // The least recently used go, down to three quarters of the budget; those of the last frame stay.
@@ -560,7 +580,10 @@ public:
         }
         std::erase_if(kept_, [&](const auto& each) {
             const bool old = each.second.usedInFrame < oldestKept;
-            if (old) bytes_ -= each.second.Bytes();
+            if (old) {
+                bytes_ -= each.second.Bytes();
+                --each.second.uses->kept;
+            }
             return old;
         });
     }
@@ -569,20 +592,11 @@ public:
 
 private:
     static constexpr std::int64_t kFramesBetweenSweeps = 60;
-    /// Rasters made for a source before it must show that they are drawn again.
-    static constexpr int kMadeOnTrial = 4;
-
-    /// Of one source, since the counts were last halved.
-    struct Uses {
-        int made = 0;
-        /// Draws of its kept rasters in frames after the one each was made in.
-        int drawnAgain = 0;
-        bool Worth() const { return made < kMadeOnTrial || drawnAgain >= made; }
-    };
 
     std::unordered_map<Key, KeptRaster, KeyHash> kept_;
     std::unordered_map<Key, std::int64_t, KeyHash> seen_;
-    std::unordered_map<const cairo_surface_t*, Uses> uses_;
+    /// Its elements stay where they are while kept rasters point to them.
+    std::unordered_map<const cairo_surface_t*, SourceUses> uses_;
     std::int64_t frame_ = 0;
     std::size_t bytes_ = 0;
 };
