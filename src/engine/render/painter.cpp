@@ -1186,6 +1186,7 @@ bool Painter::State::PatchStillOrder(const std::vector<bool>& flattened) {
     // `whole` has an op for each one asked for, wherever it is drawn from, and in their order unless a run
     // holds ops of the layer among its own.
     std::vector<Rect> changing;
+    Rect anyChanging;
     bool inRun = false;
     for (std::size_t i = 1; i < flattened.size(); ++i) {
         const int run = i < runAt.size() ? runAt[i] : -1;
@@ -1194,8 +1195,10 @@ bool Painter::State::PatchStillOrder(const std::vector<bool>& flattened) {
         const Rect& bounds = whole.ops[i].bounds;
         if (!flattened[i]) {
             if (!bounds.IsEmpty()) changing.push_back(bounds);
+            anyChanging = Union(anyChanging, bounds);
             continue;
         }
+        if (!Overlap(anyChanging, bounds)) continue;
         for (const Rect& rect : changing) {
             if (Overlap(rect, bounds)) patches.push_back(rect.Intersection(bounds));
         }
