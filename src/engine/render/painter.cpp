@@ -473,9 +473,9 @@ struct SourceUses {
     int drawnAgain = 0;
     /// Rasters kept for it now.
     int kept = 0;
-    /// Making and then copying a raster costs more than filtering as it is drawn, but a copy drawn again
+    /// Making and then copying a raster costs more than filtering as it is drawn, but each copy drawn again
     /// costs much less.
-    bool Worth() const { return made < kMadeOnTrial || drawnAgain >= 2 * made; }
+    bool Worth() const { return made < kMadeOnTrial || drawnAgain >= made; }
 };
 
 /// A raster filtered once onto pixels of its own, which lie as the screen's do, so that drawing it is a copy.
