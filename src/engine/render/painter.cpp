@@ -467,6 +467,9 @@ private:
 struct SourceUses {
     /// Rasters made for a source before it must show that they are drawn again.
     static constexpr int kMadeOnTrial = 4;
+    /// For a smaller source, drawing it filtered costs more in setting up than in pixels, so a copy is
+    /// always worth it.
+    static constexpr float kLeastOnTrial = 64 * 64;
 
     int made = 0;
     /// Draws of its kept rasters in frames after the one each was made in.
@@ -475,7 +478,9 @@ struct SourceUses {
     int kept = 0;
     /// Making and then copying a raster costs more than filtering as it is drawn, but each copy drawn again
     /// costs much less.
-    bool Worth() const { return made < kMadeOnTrial || drawnAgain >= made; }
+    bool Worth(float sourcePixels) const {
+        return sourcePixels < kLeastOnTrial || made < kMadeOnTrial || drawnAgain >= made;
+    }
 };
 
 /// A raster filtered once onto pixels of its own, which lie as the screen's do, so that drawing it is a copy.
@@ -525,10 +530,10 @@ KeptRaster Filtered(cairo_surface_t* raster, const Affine& rasterToKept, Vec2 co
 template <class Key, class KeyHash>
 class KeptRasters {
 public:
-    /// What is kept under `key`, placed for a raster whose top left lies in the whole pixel `whole`; `make`
-    /// makes it when it was seen in an earlier frame and `mayMake`.
+    /// What is kept under `key`, placed for a raster of `size` whose top left lies in the whole pixel
+    /// `whole`; `make` makes it when it was seen in an earlier frame and `mayMake`.
     template <class Make>
-    std::optional<PlacedRaster> Find(const Key& key, Vec2 whole, bool mayMake, Make&& make) {
+    std::optional<PlacedRaster> Find(const Key& key, Vec2 size, Vec2 whole, bool mayMake, Make&& make) {
         auto found = kept_.find(key);
         if (found == kept_.end()) {
             auto [seen, isNew] = seen_.try_emplace(key, frame_);
@@ -536,7 +541,7 @@ public:
             seen->second = frame_;
             if (!mayMake || !seenBefore) return std::nullopt;
             SourceUses& uses = uses_[key.raster];
-            if (!uses.Worth()) return std::nullopt;
+            if (!uses.Worth(size.x * size.y)) return std::nullopt;
             ++uses.made;
             ++uses.kept;
             KeptRaster made = make();
@@ -628,7 +633,7 @@ public:
                       static_cast<int>(phase.y),
                       flipped};
         // A few a frame, so that a board full of arrows does not make them all in one.
-        return kept_.Find(key, glm::floor(rasterToScreen.origin),
+        return kept_.Find(key, size, glm::floor(rasterToScreen.origin),
                           mayMake && madeThisFrame_ < kMostMadeInAFrame, [&] {
                               ++madeThisFrame_;
                               return Make(raster, size, key, step, scale / 1024.0f, phase / float{kPhases});
@@ -699,7 +704,7 @@ public:
         const Key key{raster, std::lround(rasterToScreen.x.x * size.x * kPhases),
                       std::lround(rasterToScreen.y.y * size.y * kPhases), static_cast<int>(phase.x),
                       static_cast<int>(phase.y)};
-        return kept_.Find(key, whole, mayMake && pixelsMadeThisFrame_ < largestPixels_, [&] {
+        return kept_.Find(key, size, whole, mayMake && pixelsMadeThisFrame_ < largestPixels_, [&] {
             KeptRaster made = Make(raster, size, rasterToScreen);
             pixelsMadeThisFrame_ += made.size.x * made.size.y;
             return made;
