@@ -399,6 +399,79 @@ TEST_F(RenderTest, APictureBetweenPixelsIsKeptAtItsFractionAndDrawnAsItWasFilter
     }
 }
 
+/// A picture kept at its fraction of a pixel is worth it only if it is drawn again: one that comes back among
+/// a few places is kept at each, while one seen twice at each size as it pulses soon has no more kept.
+TEST_F(RenderTest, PicturesBetweenPixelsAreKeptOnlyWhileTheKeptOnesAreDrawnAgain) {
+    struct Place {
+        float scale;
+        Vec2 pixels;
+    };
+    std::vector<Place> comingBack;
+    for (int cycle = 0; cycle < 8; ++cycle) {
+        for (int k = 0; k < 12; ++k)
+            comingBack.push_back(
+                {1, Vec2{static_cast<float>(k % 8), static_cast<float>(k / 8)} / 8.0f + 0.06f});
+    }
+    std::vector<Place> pulsing;
+    for (int i = 0; i < 30; ++i) {
+        const float scale = 1 + 0.01f * static_cast<float>(i);
+        for (const float x : {0.06f, 0.56f, 0.06f}) pulsing.push_back({scale, {x, 0.06f}});
+    }
+    struct Case {
+        const char* name;
+        std::uint32_t colour;
+        std::vector<Place> frames;
+        std::size_t leastKept, mostKept;
+    };
+    const std::size_t kept = std::size_t{135} * 135 * 4;
+    const Case cases[] = {{"coming back", kRed, comingBack, 12 * std::size_t{100} * 100 * 4, 20 * kept},
+                          {"pulsing", kBlue, pulsing, 0, 8 * kept}};
+    Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};
+    Screenshot screen(Platform().ScreenSize());
+    for (const Case& each : cases) {
+        // A picture of its own, so that nothing kept for the case before counts.
+        auto& sprite = NewObject().Add<SpriteRenderer>(OneColour(each.colour));
+        sprite.smooth = true;
+        engine.Draw(screen.Buffer());
+        const std::size_t bytesBefore = engine.CachedPictureBytes();
+        for (const Place& place : each.frames) {
+            sprite.Object().transform = {.position = {place.pixels.x / 100, place.pixels.y / 100, 0},
+                                         .scale = Vec2(place.scale)};
+            engine.Draw(screen.Buffer());
+        }
+        const std::size_t grown = engine.CachedPictureBytes() - bytesBefore;
+        EXPECT_GE(grown, each.leastKept) << each.name;
+        EXPECT_LE(grown, each.mostKept) << each.name;
+        sprite.Object().SetActive(false);
+    }
+}
+
+/// Something moving behind still things is drawn beneath them where it passes, and the still layer stays.
+TEST_F(RenderTest, WhatMovesBehindTheStillLayerLeavesItWithThePixelsOfAWholeFrame) {
+    Square(NewObject(), 0x3a7d44, {-1, 0}).Object().transform.size = {6, 10};
+    for (int i = 0; i < 6; ++i) {
+        auto& sprite = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, i});
+        sprite.Object().transform = {.position = {-2.1f + 0.8f * i, 1.3f - 0.55f * i, 0},
+                                     .rotation = i * 17.0f};
+        sprite.color = kWhite.WithAlpha(0.8f);
+    }
+    // Clear of the still ones until the layer is made, then across them.
+    auto& behind = NewObject().Add<SpriteRenderer>(Halves(), Sorting{0, -1});
+    behind.smooth = true;
+    Screenshot screen(Platform().ScreenSize());
+    std::size_t withLayer = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        behind.Object().transform.position = {-2.5f + 0.1f * frame, -4 + 0.1f * frame, 0};
+        const float changed = ScreenShare(engine.Draw(screen.Buffer()));
+        if (frame == 15) withLayer = engine.CachedPictureBytes();
+        if (frame <= 15) continue;
+        EXPECT_LT(changed, 0.25f) << frame;
+        EXPECT_EQ(FirstApart(screen, engine.TakeScreenshot()), -1) << frame;
+        // The layer, a screen of pixels, was not dropped to be made again.
+        EXPECT_GE(engine.CachedPictureBytes() + std::size_t{540} * 960 * 2, withLayer) << frame;
+    }
+}
+
 TEST_F(RenderTest, ManyThingsMovingInTwoPlacesRedrawThosePlacesAlone) {
     std::vector<GameObject*> moving;
     for (const Vec2& corner : {Vec2{-2.4f, 4.2f}, Vec2{1.6f, -3.6f}}) {

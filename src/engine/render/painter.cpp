@@ -463,6 +463,26 @@ private:
     int clipState_ = -1;
 };
 
+/// How the rasters kept for one source have served, since the counts were last halved.
+struct SourceUses {
+    /// Rasters made for a source before it must show that they are drawn again.
+    static constexpr int kMadeOnTrial = 4;
+    /// For a smaller source, drawing it filtered costs more in setting up than in pixels, so a copy is
+    /// always worth it.
+    static constexpr float kLeastOnTrial = 64 * 64;
+
+    int made = 0;
+    /// Draws of its kept rasters in frames after the one each was made in.
+    int drawnAgain = 0;
+    /// Rasters kept for it now.
+    int kept = 0;
+    /// Making and then copying a raster costs more than filtering as it is drawn, but each copy drawn again
+    /// costs much less.
+    bool Worth(float sourcePixels) const {
+        return sourcePixels < kLeastOnTrial || made < kMadeOnTrial || drawnAgain >= made;
+    }
+};
+
 /// A raster filtered once onto pixels of its own, which lie as the screen's do, so that drawing it is a copy.
 struct KeptRaster {
     Surface pixels;
@@ -471,7 +491,10 @@ struct KeptRaster {
     /// Whole pixels from the whole pixel that the raster's top left lies in to this one's top left.
     Vec2 corner;
     Vec2 size;
+    std::int64_t madeInFrame = 0;
     std::int64_t usedInFrame = 0;
+    /// Of its source, held here so that a draw counts without a search.
+    SourceUses* uses = nullptr;
     std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
 };
 
@@ -490,6 +513,8 @@ KeptRaster Filtered(cairo_surface_t* raster, const Affine& rasterToKept, Vec2 co
     const Affine m = rasterToKept.Inverse();
     const cairo_matrix_t matrix{m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
     const Cairo cairo(cairo_create(kept.pixels.get()));
+    // The same pixels as blending over the clear ones, without reading them.
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cairo.get(), raster, 0, 0);
     cairo_pattern_set_matrix(cairo_get_source(cairo.get()), &matrix);
     cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
@@ -499,23 +524,33 @@ KeptRaster Filtered(cairo_surface_t* raster, const Affine& rasterToKept, Vec2 co
 }
 
 /// Kept rasters under keys of one kind. Only what is seen alike in two frames is kept, so that what changes
-/// on and on costs no more than before; the least recently used go when the budget is passed.
+/// on and on costs no more than before; the least recently used go when the budget is passed. A raster
+/// made and drawn once costs more than filtering it as it is drawn, so a source whose kept rasters are
+/// seldom drawn again, such as a picture that pulses, has no more made for it until they are.
 template <class Key, class KeyHash>
 class KeptRasters {
 public:
-    /// What is kept under `key`, placed for a raster whose top left lies in the whole pixel `whole`; `make`
-    /// makes it when it was seen in an earlier frame and `mayMake`.
+    /// What is kept under `key`, placed for a raster of `size` whose top left lies in the whole pixel
+    /// `whole`; `make` makes it when it was seen in an earlier frame and `mayMake`.
     template <class Make>
-    std::optional<PlacedRaster> Find(const Key& key, Vec2 whole, bool mayMake, Make&& make) {
+    std::optional<PlacedRaster> Find(const Key& key, Vec2 size, Vec2 whole, bool mayMake, Make&& make) {
         auto found = kept_.find(key);
         if (found == kept_.end()) {
             auto [seen, isNew] = seen_.try_emplace(key, frame_);
             const bool seenBefore = !isNew && seen->second < frame_;
             seen->second = frame_;
             if (!mayMake || !seenBefore) return std::nullopt;
+            SourceUses& uses = uses_[key.raster];
+            if (!uses.Worth(size.x * size.y)) return std::nullopt;
+            ++uses.made;
+            ++uses.kept;
             KeptRaster made = make();
+            made.madeInFrame = frame_;
+            made.uses = &uses;
             bytes_ += made.Bytes();
             found = kept_.emplace(key, std::move(made)).first;
+        } else if (found->second.madeInFrame < frame_) {
+            ++found->second.uses->drawnAgain;
         }
         KeptRaster& kept = found->second;
         kept.usedInFrame = frame_;
@@ -527,6 +562,14 @@ public:
         if (frame_ % kFramesBetweenSweeps != 0) return;
         std::erase_if(seen_,
                       [this](const auto& each) { return each.second < frame_ - kFramesBetweenSweeps; });
+        // What was counted long ago counts for less.
+        for (auto each = uses_.begin(); each != uses_.end();) {
+            SourceUses& uses = each->second;
+            uses.made /= 2;
+            uses.drawnAgain /= 2;
+            const bool spent = uses.made == 0 && uses.drawnAgain == 0 && uses.kept == 0;
+            each = spent ? uses_.erase(each) : std::next(each);
+        }
         if (bytes_ <= budget) return;
         // The least recently used go, down to three quarters of the budget; those of the last frame stay.
         std::vector<std::pair<std::int64_t, std::size_t>> uses;
@@ -542,7 +585,10 @@ public:
         }
         std::erase_if(kept_, [&](const auto& each) {
             const bool old = each.second.usedInFrame < oldestKept;
-            if (old) bytes_ -= each.second.Bytes();
+            if (old) {
+                bytes_ -= each.second.Bytes();
+                --each.second.uses->kept;
+            }
             return old;
         });
     }
@@ -554,6 +600,8 @@ private:
 
     std::unordered_map<Key, KeptRaster, KeyHash> kept_;
     std::unordered_map<Key, std::int64_t, KeyHash> seen_;
+    /// Its elements stay where they are while kept rasters point to them.
+    std::unordered_map<const cairo_surface_t*, SourceUses> uses_;
     std::int64_t frame_ = 0;
     std::size_t bytes_ = 0;
 };
@@ -565,8 +613,8 @@ class TurnedRasters {
 public:
     /// For a raster drawn by `rasterToScreen`; null when it is to be turned as it is drawn. `mayMake` is
     /// false for a screenshot, which takes only what is kept.
-    std::optional<PlacedRaster> Find(cairo_surface_t* raster, const Affine& rasterToScreen, bool mayMake) {
-        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+    std::optional<PlacedRaster> Find(cairo_surface_t* raster, Vec2 size, const Affine& rasterToScreen,
+                                     bool mayMake) {
         if (size.x * size.y > kLargest) return std::nullopt;
         const float radius = Length(size * Vec2{Length(rasterToScreen.x), Length(rasterToScreen.y)}) / 2;
         const float step = 1 / (8 * std::max(radius, 1.0f));
@@ -585,10 +633,10 @@ public:
                       static_cast<int>(phase.y),
                       flipped};
         // A few a frame, so that a board full of arrows does not make them all in one.
-        return kept_.Find(key, glm::floor(rasterToScreen.origin),
+        return kept_.Find(key, size, glm::floor(rasterToScreen.origin),
                           mayMake && madeThisFrame_ < kMostMadeInAFrame, [&] {
                               ++madeThisFrame_;
-                              return Make(raster, key, step, scale / 1024.0f, phase / float{kPhases});
+                              return Make(raster, size, key, step, scale / 1024.0f, phase / float{kPhases});
                           });
     }
 
@@ -621,13 +669,13 @@ private:
         }
     };
 
-    static KeptRaster Make(cairo_surface_t* raster, const Key& key, float step, Vec2 scale, Vec2 phase) {
+    static KeptRaster Make(cairo_surface_t* raster, Vec2 size, const Key& key, float step, Vec2 scale,
+                           Vec2 phase) {
         const float angle = static_cast<float>(key.angle) * step;
         const Vec2 across{std::cos(angle), std::sin(angle)};
         Vec2 down = Vec2{-across.y, across.x} * scale.y;
         if (key.flipped) down = -down;
         const Affine turned{across * scale.x, down, {}};
-        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
         const Rect bounds = turned.Bounds({{}, size});
         // A pixel to spare on each side for what the filter spreads.
         const Vec2 corner = Vec2(1) - glm::floor(bounds.min);
@@ -648,16 +696,16 @@ class GlidingRasters {
 public:
     /// For a raster drawn by `rasterToScreen`, upright; null when it is to be filtered as it is drawn.
     /// `mayMake` is false for a screenshot, which takes only what is kept.
-    std::optional<PlacedRaster> Find(cairo_surface_t* raster, const Affine& rasterToScreen, bool mayMake) {
-        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+    std::optional<PlacedRaster> Find(cairo_surface_t* raster, Vec2 size, const Affine& rasterToScreen,
+                                     bool mayMake) {
         if (size.x * size.y > largestPixels_) return std::nullopt;
         const Vec2 whole = glm::floor(rasterToScreen.origin);
         const Vec2 phase = glm::floor((rasterToScreen.origin - whole) * float{kPhases});
         const Key key{raster, std::lround(rasterToScreen.x.x * size.x * kPhases),
                       std::lround(rasterToScreen.y.y * size.y * kPhases), static_cast<int>(phase.x),
                       static_cast<int>(phase.y)};
-        return kept_.Find(key, whole, mayMake && pixelsMadeThisFrame_ < largestPixels_, [&] {
-            KeptRaster made = Make(raster, rasterToScreen);
+        return kept_.Find(key, size, whole, mayMake && pixelsMadeThisFrame_ < largestPixels_, [&] {
+            KeptRaster made = Make(raster, size, rasterToScreen);
             pixelsMadeThisFrame_ += made.size.x * made.size.y;
             return made;
         });
@@ -692,10 +740,9 @@ private:
     };
 
     /// Filtered as a frame would filter it, on pixels of its own that lie as the screen's do.
-    static KeptRaster Make(cairo_surface_t* raster, const Affine& rasterToScreen) {
+    static KeptRaster Make(cairo_surface_t* raster, Vec2 size, const Affine& rasterToScreen) {
         Affine within = rasterToScreen;
         within.origin -= glm::floor(rasterToScreen.origin);
-        const Vec2 size{cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
         // The filter reaches half a raster pixel past the edge.
         const Rect bounds = within.Bounds({Vec2(-0.5f), size + 0.5f});
         const Vec2 corner = -glm::floor(bounds.min);
@@ -942,7 +989,7 @@ struct Painter::State {
     void CountAlike();
     std::vector<bool> InStillLayer();
     void Flatten(const FrameBuffer& shown);
-    bool KeepsOrder(const std::vector<bool>& flattened) const;
+    bool PatchStillOrder(const std::vector<bool>& flattened);
     void DrawOps(const std::vector<bool>& flattened, bool layered, std::optional<Vec2> boardShift = {});
     std::vector<bool> InBoardLayer(std::optional<Vec2>& shift) const;
     void PatchOrder(const std::vector<bool>& flattened, Vec2 shift);
@@ -1005,11 +1052,11 @@ void Painter::State::Settle(Frame& frame, Op& op, bool exact) {
         op.hides = Hidden(op, false);
     };
     if (upright) {
-        if (const auto kept = gliding.Find(op.source, op.place, !exact)) return copyKept(*kept);
+        if (const auto kept = gliding.Find(op.source, size, op.place, !exact)) return copyKept(*kept);
     }
     // What glides between pixels, such as the parts of a moving rig, turns by a new angle in every frame.
     if (!upright && op.sharp && op.motion == Motion::Snapped) {
-        if (const auto kept = turned.Find(op.source, op.place, !exact)) return copyKept(*kept);
+        if (const auto kept = turned.Find(op.source, size, op.place, !exact)) return copyKept(*kept);
     }
     op.kind = Op::Kind::Stretch;
     // A pixel more on each side for what the filter spreads.
@@ -1137,20 +1184,36 @@ void Painter::State::Flatten(const FrameBuffer& shown) {
     cairo_surface_flush(pixels);
 }
 
-/// Whether nothing drawn outside the still layer comes before what it holds where the two overlap.
-bool Painter::State::KeepsOrder(const std::vector<bool>& flattened) const {
-    // `whole` has an op for each one asked for, wherever it is drawn from.
+/// Adds to the patches where something drawn outside the still layer comes before what it holds, which the
+/// layer would otherwise cover, so that something moving behind still things leaves the layer as it is;
+/// false if they are too large to be worth it, or cannot be drawn in order.
+bool Painter::State::PatchStillOrder(const std::vector<bool>& flattened) {
+    // `whole` has an op for each one asked for, wherever it is drawn from, and in their order unless a run
+    // holds ops of the layer among its own.
     std::vector<Rect> changing;
+    Rect anyChanging;
+    bool inRun = false;
     for (std::size_t i = 1; i < flattened.size(); ++i) {
+        const int run = i < runAt.size() ? runAt[i] : -1;
+        if (flattened[i] && inRun) return false;
+        inRun = run != -1 || (inRun && flattened[i]);
         const Rect& bounds = whole.ops[i].bounds;
         if (!flattened[i]) {
             if (!bounds.IsEmpty()) changing.push_back(bounds);
+            anyChanging = Union(anyChanging, bounds);
             continue;
         }
-        const auto overlaps = [&](const Rect& rect) { return Overlap(rect, bounds); };
-        if (std::any_of(changing.begin(), changing.end(), overlaps)) return false;
+        if (!Overlap(anyChanging, bounds)) continue;
+        for (const Rect& rect : changing) {
+            if (Overlap(rect, bounds)) patches.push_back(rect.Intersection(bounds));
+        }
     }
-    return true;
+    if (patches.empty()) return true;
+    patches = Joined(patches);
+    float patched = 0;
+    for (const Rect& patch : patches) patched += Area(patch);
+    // Past that, a layer made again costs less.
+    return patched < Area(screen) / 4;
 }
 
 /// Settles what this frame draws: with `layered`, the still layer in place of the clear and all that it
@@ -1514,7 +1577,8 @@ std::vector<Rect> Painter::End() {
         const std::vector<bool> flattened = state.InStillLayer();
         state.FindRuns(flattened);
         state.DrawOps(flattened, state.still.has_value());
-        if (state.still && !state.KeepsOrder(flattened)) {
+        if (state.still && !state.PatchStillOrder(flattened)) {
+            state.patches.clear();
             state.still.reset();
             state.runs.clear();
             state.runAt.clear();

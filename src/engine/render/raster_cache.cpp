@@ -139,10 +139,6 @@ RasterCache::Raster Variant(const RasterCache::Raster& plain, const Look& look) 
 
 }  // namespace
 
-Vec2 RasterCache::Raster::Size() const {
-    return SizeOf(pixels.get());
-}
-
 void RasterCache::BeginFrame(std::size_t screenBytes, bool alwaysSharp) {
     ++frame_;
     alwaysSharp_ = alwaysSharp;
@@ -267,12 +263,14 @@ RasterCache::Raster& RasterCache::FindOrMake(Entry& entry, const Picture& pictur
     if (look != plain) {
         Raster& made = entry.rasters.emplace_back(Variant(FindOrMake(entry, picture, plain), look));
         made.usedInFrame = frame_;
+        made.size = SizeOf(made.pixels.get());
         return made;
     }
     const auto start = std::chrono::steady_clock::now();
     Raster& made = entry.rasters.emplace_back(Rasterise(picture, look));
     spentThisFrame_ += std::chrono::steady_clock::now() - start;
     made.usedInFrame = frame_;
+    made.size = SizeOf(made.pixels.get());
     return made;
 }
 

@@ -28,7 +28,9 @@ public:
         /// Kept up to date by lookups that change nothing else.
         mutable std::int64_t usedInFrame = 0;
         Vec2 offset{};
-        Vec2 Size() const;
+        /// Of `pixels`, kept here since it is asked for each time the raster is drawn.
+        Vec2 size{};
+        Vec2 Size() const { return size; }
     };
 
     /// With `alwaysSharp` nothing is put off to later frames, which suits a single screenshot.
