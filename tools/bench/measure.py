@@ -109,6 +109,11 @@ class Game:
             self.process.wait()
 
 
+# The loading bar takes three seconds, then the home screen pops in and draws its pictures for the first time;
+# the screen at rest comes after that.
+HOME_ARRIVES_SECONDS = 5
+
+
 def first_picture_and_idle(launches=5):
     with Display() as display, tempfile.TemporaryDirectory() as data:
         times = []
@@ -117,7 +122,7 @@ def first_picture_and_idle(launches=5):
             times.append(game.wait_for_first_picture())
             if launch < launches - 1:
                 game.close()
-        time.sleep(3)
+        time.sleep(HOME_ARRIVES_SECONDS)
         shown = game.cpu_share(5)
         resident = game.resident_mib()
         subprocess.run(["xdotool", "windowminimize", game.window(display)], env=display.env, check=True)
