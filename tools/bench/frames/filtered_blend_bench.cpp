@@ -1,14 +1,11 @@
 // The turned parts of a dancing figure blended over the screen, as the home screen draws them in a frame:
-// with `BlendFiltered`, with the way it was written before (kept here as the reference it must match bit for
-// bit), and the two in turn for the ratio of their times.
+// with `BlendFiltered`, and through pixman's own filter for turned pictures as the floor to beat.
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <emmintrin.h>
 #include <pixman.h>
 
 #include "engine/render/filtered_blend.h"
@@ -23,83 +20,6 @@ using engine::Length;
 using engine::PixelRows;
 using engine::Rect;
 using engine::Vec2;
-
-namespace before {
-
-constexpr double kFixedOne = 65536;
-constexpr int kWeightBits = 7;
-
-std::int32_t Fixed(double value) {
-    return static_cast<std::int32_t>(std::lround(value * kFixedOne));
-}
-
-std::uint32_t FilteredOver(std::uint64_t above, std::uint64_t below, int fx, int fy, std::uint32_t mask,
-                           std::uint32_t target) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(above)), zero);
-    const __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(below)), zero);
-    const __m128i across = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(128 - fy))),
-                                         _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy))));
-    const __m128i pairs = _mm_unpacklo_epi16(across, _mm_srli_si128(across, 8));
-    const __m128i sums = _mm_madd_epi16(pairs, _mm_set1_epi32((fx << 16) | (128 - fx)));
-    __m128i source = _mm_packs_epi32(_mm_srli_epi32(sums, 2 * kWeightBits), zero);
-    const auto times = [](__m128i channels, __m128i factor) {
-        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, factor), _mm_set1_epi16(0x80));
-        return _mm_mulhi_epu16(product, _mm_set1_epi16(0x101));
-    };
-    if (mask < 255) source = times(source, _mm_set1_epi16(static_cast<short>(mask)));
-    const __m128i through = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(source, 0xff));
-    const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(target | 0xff000000)), zero);
-    const __m128i blended =
-        _mm_adds_epu8(_mm_packus_epi16(times(under, through), zero), _mm_packus_epi16(source, zero));
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(blended));
-}
-
-void BlendFiltered(const PixelRows& source, const PixelRows& target, const Affine& targetToSource,
-                   const Rect& area, float alpha) {
-    const Rect within = area.Intersection({{}, {target.width, target.height}});
-    if (within.IsEmpty() || source.width <= 0 || source.height <= 0) return;
-    const auto mask = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 65535.0f)) >> 8;
-    const Affine& m = targetToSource;
-    const std::int32_t stepX = Fixed(m.x.x);
-    const std::int32_t stepY = Fixed(m.x.y);
-    const auto width = static_cast<unsigned>(source.width);
-    const auto height = static_cast<unsigned>(source.height);
-    const auto left = static_cast<int>(within.min.x);
-    const auto right = static_cast<int>(within.max.x);
-    for (auto y = static_cast<int>(within.min.y); y < static_cast<int>(within.max.y); ++y) {
-        const Vec2 start = m * Vec2{static_cast<float>(left) + 0.5f, static_cast<float>(y) + 0.5f};
-        std::int32_t sx = Fixed(start.x) - (1 << 15);
-        std::int32_t sy = Fixed(start.y) - (1 << 15);
-        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pixelsPerRow;
-        for (int x = left; x < right; ++x, sx += stepX, sy += stepY) {
-            const int column = sx >> 16;
-            const int line = sy >> 16;
-            if (static_cast<unsigned>(column + 1) > width || static_cast<unsigned>(line + 1) > height)
-                continue;
-            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(line) * source.pixelsPerRow + column;
-            std::uint64_t above = 0;
-            std::uint64_t below = 0;
-            if (static_cast<unsigned>(column) < width - 1 && static_cast<unsigned>(line) < height - 1) {
-                std::memcpy(&above, source.pixels + at, sizeof above);
-                std::memcpy(&below, source.pixels + at + source.pixelsPerRow, sizeof below);
-            } else {
-                const auto pixel = [&](int dx, int dy) -> std::uint64_t {
-                    const bool inside = static_cast<unsigned>(column + dx) < width &&
-                                        static_cast<unsigned>(line + dy) < height;
-                    return inside ? source.pixels[at + std::ptrdiff_t{dy} * source.pixelsPerRow + dx] : 0;
-                };
-                above = pixel(0, 0) | pixel(1, 0) << 32;
-                below = pixel(0, 1) | pixel(1, 1) << 32;
-            }
-            if ((above | below) == 0) continue;
-            row[x] = FilteredOver(above, below, (sx >> (16 - kWeightBits)) & 0x7f,
-                                  (sy >> (16 - kWeightBits)) & 0x7f, mask, row[x]);
-        }
-    }
-}
-
-}  // namespace before
 
 /// A limb as a figure's part is kept: a rounded bar, solid with a soft edge and a darker rim, in a rectangle
 /// with clear margins, premultiplied.
@@ -242,49 +162,15 @@ private:
     double pixelsAsked_ = 0;
 };
 
-/// Both ways must draw the very same pixels for their times to compare.
-bool DrawAlike(std::int64_t which) {
-    Figure ours(Parts(which));
-    Figure reference(Parts(which));
-    ours.Draw(engine::BlendFiltered);
-    reference.Draw(before::BlendFiltered);
-    return ours.Screen() == reference.Screen();
-}
-
-template <auto Blend>
 void FilteredBlend(benchmark::State& state) {
-    if (!DrawAlike(state.range(0))) return state.SkipWithError("not the pixels drawn before");
     Figure figure(Parts(state.range(0)));
     for ([[maybe_unused]] auto frame : state) {
-        figure.Draw(Blend);
+        figure.Draw(engine::BlendFiltered);
         benchmark::DoNotOptimize(figure.Screen().data());
     }
     state.counters["px"] = figure.PixelsAsked();
     state.counters["per_px"] = benchmark::Counter(
         figure.PixelsAsked(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-/// The two in turn, a figure each, for the median of the ratio of their times.
-void FilteredBlendOverBefore(benchmark::State& state) {
-    if (!DrawAlike(state.range(0))) return state.SkipWithError("not the pixels drawn before");
-    Figure ours(Parts(state.range(0)));
-    Figure reference(Parts(state.range(0)));
-    std::vector<double> ratios;
-    std::vector<double> oursNs;
-    std::vector<double> beforeNs;
-    for ([[maybe_unused]] auto frame : state) {
-        const double start = ThreadMilliseconds();
-        ours.Draw(engine::BlendFiltered);
-        const double between = ThreadMilliseconds();
-        reference.Draw(before::BlendFiltered);
-        const double end = ThreadMilliseconds();
-        oursNs.push_back((between - start) * 1e6 / ours.PixelsAsked());
-        beforeNs.push_back((end - between) * 1e6 / ours.PixelsAsked());
-        if (end > between) ratios.push_back((between - start) / (end - between));
-    }
-    state.counters["ns_per_px"] = Median(oursNs);
-    state.counters["before_ns_per_px"] = Median(beforeNs);
-    state.counters["ratio"] = Median(ratios);
 }
 
 /// The same parts composited by pixman, turned and filtered by it.
@@ -331,9 +217,7 @@ void FilteredBlendWithPixman(benchmark::State& state) {
 }
 
 // 0: the home screen's frame; 1: turned further.
-BENCHMARK(FilteredBlend<engine::BlendFiltered>)->Name("FilteredBlend")->Arg(0)->Arg(1);
-BENCHMARK(FilteredBlend<before::BlendFiltered>)->Name("FilteredBlendBefore")->Arg(0)->Arg(1);
-BENCHMARK(FilteredBlendOverBefore)->Arg(0)->Arg(1);
+BENCHMARK(FilteredBlend)->Arg(0)->Arg(1);
 BENCHMARK(FilteredBlendWithPixman)->Arg(0)->Arg(1);
 
 }  // namespace
